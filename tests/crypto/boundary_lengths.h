@@ -5,8 +5,10 @@
 // run. One table for every engine's tests, so the lengths cannot drift apart
 // between copies: add new block sizes here.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace quendal::test {
 
@@ -36,5 +38,36 @@ namespace quendal::test {
 inline constexpr std::size_t Skein256Block = 32;
 inline constexpr std::size_t Skein512Block = 64;
 inline constexpr std::size_t Skein1024Block = 128;
+
+}  // namespace quendal::test
+
+namespace quendal::test {
+
+// The blocks of the other engines: 64 bytes for MD4, MD5, SHA-1,
+// SHA-224/256, RIPEMD, SM3, Tiger and Whirlpool; 128 for SHA-384/512; 16 for
+// MD2; 32 for Panama. Adler32 and CRC32 have none.
+inline constexpr std::size_t Md4FamilyBlock = 64;
+inline constexpr std::size_t Sha512Block = 128;
+inline constexpr std::size_t Md2Block = 16;
+inline constexpr std::size_t PanamaBlock = 32;
+
+// Every block of this table, for tests that run all algorithms over the
+// same lengths.
+inline constexpr std::size_t AllBlocks[] = {
+    Keccak224Rate, Keccak256Rate, Keccak384Rate, Keccak512Rate, Skein256Block, Skein512Block,
+    Skein1024Block, Md4FamilyBlock, Sha512Block, Md2Block, PanamaBlock,
+};
+
+// The boundary lengths of every block, ascending, each once.
+inline std::vector<std::size_t> allBoundaryLengths()
+{
+    std::vector<std::size_t> lengths;
+    for (std::size_t block : AllBlocks)
+        for (std::size_t length : boundaryLengths(block))
+            lengths.push_back(length);
+    std::sort(lengths.begin(), lengths.end());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    return lengths;
+}
 
 }  // namespace quendal::test

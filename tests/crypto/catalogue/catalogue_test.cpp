@@ -36,7 +36,7 @@ using kestrow::EResultCode;
 using kestrow::Result;
 using namespace kestrow::crypto;
 
-// The catalogue as the specification of the system lists it.
+// Every algorithm the program offers: id, library, display name, digest bytes.
 struct Expected {
     int id;
     int library;

@@ -82,17 +82,11 @@ constexpr PrecomputedChain<16> Skein1024Chains[] = {
             0x1DE0536E8682E539ULL}},
 };
 
-void processBlock(Skein256State* s, const std::uint8_t* b, std::size_t n, std::size_t add)
+template <std::size_t Nw>
+void processBlock(SkeinState<Nw>* state, const std::uint8_t* blocks, std::size_t blockCount,
+                  std::size_t byteCountAdd)
 {
-    skein256ProcessBlock(s, b, n, add);
-}
-void processBlock(Skein512State* s, const std::uint8_t* b, std::size_t n, std::size_t add)
-{
-    skein512ProcessBlock(s, b, n, add);
-}
-void processBlock(Skein1024State* s, const std::uint8_t* b, std::size_t n, std::size_t add)
-{
-    skein1024ProcessBlock(s, b, n, add);
+    internal::processBlocks<Nw>(state->chain, state->tweak, blocks, blockCount, byteCountAdd);
 }
 
 template <class State>
@@ -190,19 +184,19 @@ int finish(State* state, std::uint8_t* out)
 void skein256ProcessBlock(Skein256State* state, const std::uint8_t* blocks,
                           std::size_t blockCount, std::size_t byteCountAdd)
 {
-    internal::processBlocks<4>(state->chain, state->tweak, blocks, blockCount, byteCountAdd);
+    processBlock(state, blocks, blockCount, byteCountAdd);
 }
 
 void skein512ProcessBlock(Skein512State* state, const std::uint8_t* blocks,
                           std::size_t blockCount, std::size_t byteCountAdd)
 {
-    internal::processBlocks<8>(state->chain, state->tweak, blocks, blockCount, byteCountAdd);
+    processBlock(state, blocks, blockCount, byteCountAdd);
 }
 
 void skein1024ProcessBlock(Skein1024State* state, const std::uint8_t* blocks,
                            std::size_t blockCount, std::size_t byteCountAdd)
 {
-    internal::processBlocks<16>(state->chain, state->tweak, blocks, blockCount, byteCountAdd);
+    processBlock(state, blocks, blockCount, byteCountAdd);
 }
 
 int skein256Init(Skein256State* state, std::size_t hashBitLength)

@@ -10,33 +10,22 @@
 
 namespace kestrow::skein {
 
-// The three records differ only in the sizes of chain (Nw words) and buffer
+// The three state sizes differ only in chain (Nw words) and buffer
 // (Nb = 8 * Nw bytes). tweak[0] is the byte position within the current input,
 // tweak[1] the flags and block type. The byte position lives in one word, so
 // messages are limited to 2^64 - 1 bytes.
-struct Skein256State {
+template <std::size_t Nw>
+struct SkeinState {
     std::size_t hashBitLength;
     std::size_t bufferedBytes;
     std::uint64_t tweak[2];
-    std::uint64_t chain[4];
-    std::uint8_t buffer[32];
+    std::uint64_t chain[Nw];
+    std::uint8_t buffer[8 * Nw];
 };
 
-struct Skein512State {
-    std::size_t hashBitLength;
-    std::size_t bufferedBytes;
-    std::uint64_t tweak[2];
-    std::uint64_t chain[8];
-    std::uint8_t buffer[64];
-};
-
-struct Skein1024State {
-    std::size_t hashBitLength;
-    std::size_t bufferedBytes;
-    std::uint64_t tweak[2];
-    std::uint64_t chain[16];
-    std::uint8_t buffer[128];
-};
+using Skein256State = SkeinState<4>;
+using Skein512State = SkeinState<8>;
+using Skein1024State = SkeinState<16>;
 
 // Prepares the state for a new message; discards anything absorbed before.
 int skein256Init(Skein256State* state, std::size_t hashBitLength);

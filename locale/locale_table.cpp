@@ -6,19 +6,19 @@ namespace quendal::locale {
 // drift from the narrow one. Defined constexpr so that the checks below run
 // at compile time and the rows need no start-up code.
 
-#define QUENDAL_LOCALE_ROW(lcid, primaryLangId, subLangId, displayName, languageName, \
-                           countryName, isoName, languageCode, countryCode)           \
-    {lcid, primaryLangId, subLangId, displayName, languageName,                       \
-     countryName, isoName, languageCode, countryCode},
+#define QUENDAL_LOCALE_ROW(lcid, primaryLangId, subLangId, displayName, languageName, countryName, isoName,  \
+    languageCode, countryCode)                                                                               \
+    {lcid, primaryLangId, subLangId, displayName, languageName, countryName, isoName, languageCode,          \
+        countryCode},
 constexpr LocaleRow LocaleTable[LocaleCount] = {
 #include "locale/locale_rows.inc"
 };
 #undef QUENDAL_LOCALE_ROW
 
-#define QUENDAL_LOCALE_ROW(lcid, primaryLangId, subLangId, displayName, languageName, \
-                           countryName, isoName, languageCode, countryCode)           \
-    {lcid, primaryLangId, subLangId, L"" displayName, L"" languageName,               \
-     L"" countryName, L"" isoName, L"" languageCode, L"" countryCode},
+#define QUENDAL_LOCALE_ROW(lcid, primaryLangId, subLangId, displayName, languageName, countryName, isoName,  \
+    languageCode, countryCode)                                                                               \
+    {lcid, primaryLangId, subLangId, L"" displayName, L"" languageName, L"" countryName, L"" isoName,        \
+        L"" languageCode, L"" countryCode},
 constexpr LocaleRowW LocaleTableW[LocaleCount] = {
 #include "locale/locale_rows.inc"
 };
@@ -34,8 +34,8 @@ constexpr std::size_t ListedRows = 0
     ;
 #undef QUENDAL_LOCALE_ROW
 
-template <typename A, typename B>
-constexpr bool sameText(const A* a, const B* b)
+template<typename A, typename B>
+constexpr bool sameText(const A *a, const B *b)
 {
     for (;; ++a, ++b) {
         if (static_cast<long>(*a) != static_cast<long>(*b))
@@ -45,7 +45,10 @@ constexpr bool sameText(const A* a, const B* b)
     }
 }
 
-constexpr bool hasText(const char* text) { return text != nullptr && text[0] != '\0'; }
+constexpr bool hasText(const char *text)
+{
+    return text != nullptr && text[0] != '\0';
+}
 
 constexpr bool lcidsUniqueAndNonZero()
 {
@@ -62,7 +65,7 @@ constexpr bool lcidsUniqueAndNonZero()
 
 constexpr bool allTextsPresent()
 {
-    for (const LocaleRow& row : LocaleTable) {
+    for (const LocaleRow &row : LocaleTable) {
         if (!hasText(row.displayName) || !hasText(row.languageName) || !hasText(row.countryName)
             || !hasText(row.isoName) || !hasText(row.languageCode) || !hasText(row.countryCode))
             return false;
@@ -73,8 +76,8 @@ constexpr bool allTextsPresent()
 constexpr bool wideRowsAreTwins()
 {
     for (std::size_t i = 0; i < LocaleCount; ++i) {
-        const LocaleRow& n = LocaleTable[i];
-        const LocaleRowW& w = LocaleTableW[i];
+        const LocaleRow &n = LocaleTable[i];
+        const LocaleRowW &w = LocaleTableW[i];
         if (n.lcid != w.lcid || n.primaryLangId != w.primaryLangId || n.subLangId != w.subLangId
             || !sameText(n.displayName, w.displayName) || !sameText(n.languageName, w.languageName)
             || !sameText(n.countryName, w.countryName) || !sameText(n.isoName, w.isoName)
@@ -84,7 +87,7 @@ constexpr bool wideRowsAreTwins()
     return true;
 }
 
-constexpr bool rowIs(std::size_t index, const char* isoName, int lcid)
+constexpr bool rowIs(std::size_t index, const char *isoName, int lcid)
 {
     return sameText(LocaleTable[index].isoName, isoName) && LocaleTable[index].lcid == lcid;
 }

@@ -9,17 +9,18 @@ namespace quendal::locale {
 
 // One locale as plain constant data; the foundation copies a row into its own
 // Locale record when a lookup finds it.
-template <typename CharT>
-struct BasicLocaleRow {
-    int lcid;          // Windows locale identifier
+template<typename CharT>
+struct BasicLocaleRow
+{
+    int lcid; // Windows locale identifier
     int primaryLangId;
     int subLangId;
-    const CharT* displayName;  // "English (United States)"
-    const CharT* languageName; // "English"
-    const CharT* countryName;  // "United States"
-    const CharT* isoName;      // "en-US"
-    const CharT* languageCode; // "en"
-    const CharT* countryCode;  // "US"
+    const CharT *displayName; // "English (United States)"
+    const CharT *languageName; // "English"
+    const CharT *countryName; // "United States"
+    const CharT *isoName; // "en-US"
+    const CharT *languageCode; // "en"
+    const CharT *countryCode; // "US"
 };
 
 using LocaleRow = BasicLocaleRow<char>;

@@ -13,15 +13,18 @@
 
 namespace quendal::platform {
 
-uint32_t GetTickCount() {
+uint32_t GetTickCount()
+{
     constexpr uint64_t bias = 0x10000000u; // about three days of milliseconds
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+    const uint64_t ms
+        = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(ms + bias);
 }
 
-std::string getModuleFileName() {
+std::string getModuleFileName()
+{
     std::vector<char> buffer(4096);
     for (;;) {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -36,19 +39,20 @@ std::string getModuleFileName() {
     }
 }
 
-std::string getUserDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+std::string getUserDataFolder()
+{
+    const char *xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/')
         return xdg;
     std::string home;
-    if (const char* env = std::getenv("HOME"); env != nullptr && env[0] != '\0') {
+    if (const char *env = std::getenv("HOME"); env != nullptr && env[0] != '\0') {
         home = env;
     } else {
-        passwd entry{};
-        passwd* found = nullptr;
+        passwd entry {};
+        passwd *found = nullptr;
         std::vector<char> buffer(16384);
-        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
-            found->pw_dir != nullptr)
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr
+            && found->pw_dir != nullptr)
             home = found->pw_dir;
     }
     if (home.empty())
@@ -58,7 +62,8 @@ std::string getUserDataFolder() {
     return home + "/.local/share";
 }
 
-std::string getFullPathName(const std::string& path) {
+std::string getFullPathName(const std::string &path)
+{
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     if (error)
@@ -66,33 +71,43 @@ std::string getFullPathName(const std::string& path) {
     return absolute.lexically_normal().string();
 }
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(const std::string &path)
+{
     std::error_code error;
     return std::filesystem::is_directory(path, error);
 }
 
-bool createDirectories(const std::string& path) {
+bool createDirectories(const std::string &path)
+{
     std::error_code error;
     std::filesystem::create_directories(path, error);
     return isDirectory(path);
 }
 
-std::string systemErrorText(int code) {
+std::string systemErrorText(int code)
+{
     char buffer[512] = {};
     // GNU strerror_r may return a static string instead of filling the buffer.
-    const char* text = strerror_r(code, buffer, sizeof(buffer));
+    const char *text = strerror_r(code, buffer, sizeof(buffer));
     return text != nullptr ? std::string(text) : std::string();
 }
 
-uint64_t getCurrentProcessId() { return static_cast<uint64_t>(getpid()); }
+uint64_t getCurrentProcessId()
+{
+    return static_cast<uint64_t>(getpid());
+}
 
-uint64_t getCurrentThreadId() { return static_cast<uint64_t>(syscall(SYS_gettid)); }
+uint64_t getCurrentThreadId()
+{
+    return static_cast<uint64_t>(syscall(SYS_gettid));
+}
 
-LocalTime getLocalTime() {
-    timeval now{};
+LocalTime getLocalTime()
+{
+    timeval now {};
     gettimeofday(&now, nullptr);
     const time_t seconds = now.tv_sec;
-    tm parts{};
+    tm parts {};
     localtime_r(&seconds, &parts);
     LocalTime result;
     result.year = parts.tm_year + 1900;

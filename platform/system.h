@@ -22,11 +22,11 @@ std::string getUserDataFolder();
 
 // Absolute, lexically normalised form of a path ("." and ".." resolved
 // against the current folder, no symbolic links followed); "" on failure.
-std::string getFullPathName(const std::string& path);
+std::string getFullPathName(const std::string &path);
 
-bool isDirectory(const std::string& path);
+bool isDirectory(const std::string &path);
 // Creates the folder and its missing parents; true when it exists afterwards.
-bool createDirectories(const std::string& path);
+bool createDirectories(const std::string &path);
 
 // The system's message text of an error number.
 std::string systemErrorText(int code);
@@ -34,7 +34,8 @@ std::string systemErrorText(int code);
 uint64_t getCurrentProcessId();
 uint64_t getCurrentThreadId();
 
-struct LocalTime {
+struct LocalTime
+{
     int year = 0, month = 0, day = 0;
     int hour = 0, minute = 0, second = 0, millisecond = 0;
 };

@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
 using Alg = kestrow::crypto::ECryptoHashAlgorithm;
 
-constexpr size_t BufferSize = size_t{256} << 20;
+constexpr size_t BufferSize = size_t {256} << 20;
 constexpr size_t Block = kestrow::crypto::DefaultHashBlockSize;
 // A slow algorithm gets fewer rounds, about this long per algorithm but at
 // least three; one whose single round takes longer than OneRoundOnly (MD2)
@@ -41,8 +41,8 @@ constexpr double SecondsPerAlgorithm = 10.0;
 constexpr double OneRoundOnly = 20.0;
 
 // The reference loops. copy = false is loop (c).
-template <class HashClass>
-Bytes cryptoppLoop(const uint8_t* data, size_t size, uint8_t* block, bool copy)
+template<class HashClass>
+Bytes cryptoppLoop(const uint8_t *data, size_t size, uint8_t *block, bool copy)
 {
     HashClass hash;
     for (size_t done = 0; done < size; done += Block) {
@@ -59,9 +59,9 @@ Bytes cryptoppLoop(const uint8_t* data, size_t size, uint8_t* block, bool copy)
     return digest;
 }
 
-template <class State, int (*Init)(State*, size_t), int (*Update)(State*, const uint8_t*, size_t),
-          int (*Final)(State*, uint8_t*), size_t Bits>
-Bytes skeinLoop(const uint8_t* data, size_t size, uint8_t* block, bool copy)
+template<class State, int (*Init)(State *, size_t), int (*Update)(State *, const uint8_t *, size_t),
+    int (*Final)(State *, uint8_t *), size_t Bits>
+Bytes skeinLoop(const uint8_t *data, size_t size, uint8_t *block, bool copy)
 {
     using namespace kestrow::skein;
     State state;
@@ -80,26 +80,26 @@ Bytes skeinLoop(const uint8_t* data, size_t size, uint8_t* block, bool copy)
     return digest;
 }
 
-template <size_t Bits>
-Bytes skein256(const uint8_t* d, size_t s, uint8_t* b, bool c)
+template<size_t Bits>
+Bytes skein256(const uint8_t *d, size_t s, uint8_t *b, bool c)
 {
     using namespace kestrow::skein;
     return skeinLoop<Skein256State, skein256Init, skein256Update, skein256Final, Bits>(d, s, b, c);
 }
-template <size_t Bits>
-Bytes skein512(const uint8_t* d, size_t s, uint8_t* b, bool c)
+template<size_t Bits>
+Bytes skein512(const uint8_t *d, size_t s, uint8_t *b, bool c)
 {
     using namespace kestrow::skein;
     return skeinLoop<Skein512State, skein512Init, skein512Update, skein512Final, Bits>(d, s, b, c);
 }
-template <size_t Bits>
-Bytes skein1024(const uint8_t* d, size_t s, uint8_t* b, bool c)
+template<size_t Bits>
+Bytes skein1024(const uint8_t *d, size_t s, uint8_t *b, bool c)
 {
     using namespace kestrow::skein;
     return skeinLoop<Skein1024State, skein1024Init, skein1024Update, skein1024Final, Bits>(d, s, b, c);
 }
 
-using Loop = Bytes (*)(const uint8_t*, size_t, uint8_t*, bool);
+using Loop = Bytes (*)(const uint8_t *, size_t, uint8_t *, bool);
 
 // The hash class behind each algorithm, called by hand.
 const std::map<Alg, Loop> References = {
@@ -146,12 +146,13 @@ const std::map<Alg, Loop> References = {
     {Alg::CRC32, cryptoppLoop<CryptoPP::CRC32>},
 };
 
-class ProgressCounter : public kestrow::crypto::IHashCallback {
+class ProgressCounter : public kestrow::crypto::IHashCallback
+{
 public:
     int reports = 0;
     void onHashCalculationProgress(int64_t, float, uint64_t) override { ++reports; }
-    void onHashCalculationStarted(uint64_t) override {}
-    void onHashCalculationFinished(bool, const kestrow::Result*, uint64_t) override {}
+    void onHashCalculationStarted(uint64_t) override { }
+    void onHashCalculationFinished(bool, const kestrow::Result *, uint64_t) override { }
 };
 
 double secondsSince(Clock::time_point start)
@@ -166,20 +167,24 @@ double median(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-double megabytesPerSecond(double seconds) { return static_cast<double>(BufferSize) / 1e6 / seconds; }
+double megabytesPerSecond(double seconds)
+{
+    return static_cast<double>(BufferSize) / 1e6 / seconds;
+}
 
-struct Measured {
+struct Measured
+{
     int id = 0;
     int library = 0;
     std::string name;
     int rounds = 0;
-    double object = 0;    // (a) seconds, median
+    double object = 0; // (a) seconds, median
     double reference = 0; // (b)
-    double noCopy = 0;    // (c)
+    double noCopy = 0; // (c)
 };
 
 // One run of (a); returns seconds, or a negative value on a failure.
-double timeHashObject(int library, int id, const Bytes& buffer, Bytes& digest)
+double timeHashObject(int library, int id, const Bytes &buffer, Bytes &digest)
 {
     const std::shared_ptr<kestrow::crypto::IHash> hash = kestrow::crypto::getHashCalculator(library, id);
     kestrow::io::IStreamBytes stream;
@@ -199,7 +204,7 @@ double timeHashObject(int library, int id, const Bytes& buffer, Bytes& digest)
 // copy, so that all three start from memory in the same state. The copy goes
 // into one allocation kept for the whole run: a fresh one would spend minutes
 // on page faults.
-double timeLoop(Loop loop, const Bytes& buffer, Bytes& input, uint8_t* block, bool copy, Bytes& digest)
+double timeLoop(Loop loop, const Bytes &buffer, Bytes &input, uint8_t *block, bool copy, Bytes &digest)
 {
     std::memcpy(input.data(), buffer.data(), buffer.size());
     const Clock::time_point start = Clock::now();
@@ -209,7 +214,7 @@ double timeLoop(Loop loop, const Bytes& buffer, Bytes& input, uint8_t* block, bo
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     const int maxRounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     Bytes buffer(BufferSize);
@@ -219,14 +224,14 @@ int main(int argc, char** argv)
     std::vector<uint8_t> block(Block);
 
     std::printf("%zu MiB, blocks of %zu bytes, up to %d rounds; MB = 10^6 bytes\n", BufferSize >> 20, Block,
-                maxRounds);
-    std::printf("%-15s %6s %10s %10s %8s %10s %8s\n", "algorithm", "rounds", "(a) MB/s", "(b) MB/s", "(a)/(b)",
-                "(c) MB/s", "(a)/(c)");
+        maxRounds);
+    std::printf("%-15s %6s %10s %10s %8s %10s %8s\n", "algorithm", "rounds", "(a) MB/s", "(b) MB/s",
+        "(a)/(b)", "(c) MB/s", "(a)/(c)");
 
     std::vector<Measured> all;
     const Clock::time_point begin = Clock::now();
     for (int id : kestrow::crypto::HashAlgorithmIdTable) {
-        const kestrow::crypto::SHashAlgorithmRow* row = kestrow::crypto::findHashAlgorithm(id);
+        const kestrow::crypto::SHashAlgorithmRow *row = kestrow::crypto::findHashAlgorithm(id);
         const auto found = References.find(static_cast<Alg>(id));
         if (row == nullptr || found == References.end()) {
             std::fprintf(stderr, "no reference loop for algorithm %d\n", id);
@@ -242,9 +247,11 @@ int main(int argc, char** argv)
         int rounds = maxRounds;
         for (int round = 0; round < rounds; ++round) {
             // Every other round in reverse order, so that neither comes first always.
-            const auto runObject = [&] { object.push_back(timeHashObject(m.library, id, buffer, objectDigest)); };
+            const auto runObject
+                = [&] { object.push_back(timeHashObject(m.library, id, buffer, objectDigest)); };
             const auto runLoops = [&] {
-                reference.push_back(timeLoop(found->second, buffer, input, block.data(), true, referenceDigest));
+                reference.push_back(
+                    timeLoop(found->second, buffer, input, block.data(), true, referenceDigest));
                 noCopy.push_back(timeLoop(found->second, buffer, input, block.data(), false, noCopyDigest));
             };
             if (round % 2 == 0) {
@@ -268,9 +275,9 @@ int main(int argc, char** argv)
             if (round == 0) {
                 const double perRound = object.back() + reference.back() + noCopy.back();
                 rounds = perRound > OneRoundOnly
-                             ? 1
-                             : std::clamp(static_cast<int>(SecondsPerAlgorithm / perRound), std::min(3, maxRounds),
-                                          maxRounds);
+                    ? 1
+                    : std::clamp(
+                        static_cast<int>(SecondsPerAlgorithm / perRound), std::min(3, maxRounds), maxRounds);
             }
         }
         m.rounds = rounds;
@@ -278,19 +285,20 @@ int main(int argc, char** argv)
         m.reference = median(reference);
         m.noCopy = median(noCopy);
         std::printf("%-15s %6d %10.1f %10.1f %8.3f %10.1f %8.3f\n", m.name.c_str(), m.rounds,
-                    megabytesPerSecond(m.object), megabytesPerSecond(m.reference), m.reference / m.object,
-                    megabytesPerSecond(m.noCopy), m.noCopy / m.object);
+            megabytesPerSecond(m.object), megabytesPerSecond(m.reference), m.reference / m.object,
+            megabytesPerSecond(m.noCopy), m.noCopy / m.object);
         std::fflush(stdout);
         all.push_back(m);
     }
 
     // Targets, as ratios within this run.
-    auto byId = [&](Alg id) -> const Measured& {
-        return *std::find_if(all.begin(), all.end(), [&](const Measured& m) { return m.id == static_cast<int>(id); });
+    auto byId = [&](Alg id) -> const Measured & {
+        return *std::find_if(
+            all.begin(), all.end(), [&](const Measured &m) { return m.id == static_cast<int>(id); });
     };
     std::vector<double> cryptoppRatios;
-    const Measured* worst = nullptr;
-    for (const Measured& m : all) {
+    const Measured *worst = nullptr;
+    for (const Measured &m : all) {
         if (m.library != static_cast<int>(kestrow::crypto::ECryptoLibrary::CryptoPP))
             continue;
         cryptoppRatios.push_back(m.reference / m.object);
@@ -299,7 +307,7 @@ int main(int argc, char** argv)
     }
     std::printf("\nhash object / reference, library 1: median %.3f (target >= 0.97), lowest %.3f %s "
                 "(target >= 0.93)\n",
-                median(cryptoppRatios), worst->reference / worst->object, worst->name.c_str());
+        median(cryptoppRatios), worst->reference / worst->object, worst->name.c_str());
 
     const std::pair<Alg, Alg> oldVsKeccak[] = {
         {Alg::SHA3_224_Old, Alg::Keccak224},
@@ -307,18 +315,18 @@ int main(int argc, char** argv)
         {Alg::SHA3_384_Old, Alg::Keccak384},
         {Alg::SHA3_512_Old, Alg::Keccak512},
     };
-    for (const auto& [old, keccak] : oldVsKeccak) {
-        const Measured& o = byId(old);
-        const Measured& k = byId(keccak);
+    for (const auto &[old, keccak] : oldVsKeccak) {
+        const Measured &o = byId(old);
+        const Measured &k = byId(keccak);
         std::printf("%s / %s: %.3f reference loops, %.3f hash objects (target >= 0.9)\n", o.name.c_str(),
-                    k.name.c_str(), k.reference / o.reference, k.object / o.object);
+            k.name.c_str(), k.reference / o.reference, k.object / o.object);
     }
-    const Measured& sha512 = byId(Alg::SHA512);
+    const Measured &sha512 = byId(Alg::SHA512);
     for (Alg skein : {Alg::Skein256_256, Alg::Skein512_512, Alg::Skein1024_1024}) {
-        const Measured& s = byId(skein);
+        const Measured &s = byId(skein);
         std::printf("%s / SHA-512: %.3f reference loops, %.3f hash objects%s\n", s.name.c_str(),
-                    sha512.reference / s.reference, sha512.object / s.object,
-                    skein == Alg::Skein512_512 ? " (target >= 1)" : "");
+            sha512.reference / s.reference, sha512.object / s.object,
+            skein == Alg::Skein512_512 ? " (target >= 1)" : "");
     }
     std::printf("total %.0f s\n", secondsSince(begin));
     return 0;

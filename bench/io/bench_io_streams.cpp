@@ -20,12 +20,14 @@ constexpr int64_t MiB = 1024 * 1024;
 // Twice the last-level cache, so that every size is read from memory:
 // otherwise a 16 MiB input, just copied in, is read from the cache and looks
 // faster than the others for a reason that has nothing to do with the stream.
-size_t evictBytes() {
+size_t evictBytes()
+{
     const long cache = sysconf(_SC_LEVEL3_CACHE_SIZE);
     return static_cast<size_t>(std::clamp<int64_t>(cache > 0 ? 2 * int64_t(cache) : 0, 64 * MiB, 2048 * MiB));
 }
 
-void BM_IStreamBytesRead(benchmark::State& state) {
+void BM_IStreamBytesRead(benchmark::State &state)
+{
     const int64_t size = state.range(0) * MiB;
     const std::vector<uint8_t> input(static_cast<size_t>(size), 0x5A);
     std::vector<uint8_t> evict(evictBytes());
@@ -55,8 +57,8 @@ void BM_IStreamBytesRead(benchmark::State& state) {
             state.SkipWithError("bytes lost or repeated");
     }
     // Seconds per MiB read.
-    state.counters["time_per_MiB"] = benchmark::Counter(
-        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_MiB"] = benchmark::Counter(static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(state.iterations() * size);
 }
 

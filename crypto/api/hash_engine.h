@@ -9,7 +9,8 @@
 
 namespace kestrow::crypto {
 
-class IHashEngine {
+class IHashEngine
+{
 public:
     virtual ~IHashEngine() = default;
 
@@ -23,17 +24,17 @@ public:
     virtual void clear() = 0;
     virtual bool isInitialized() = 0;
     // A size of 0 or less absorbs nothing; data may then be null.
-    virtual Result update(const uint8_t* data, int size) = 0;
+    virtual Result update(const uint8_t *data, int size) = 0;
     virtual Result finalize() = 0;
     // Copies the digest to the start of buffer; bytes behind it stay untouched.
-    virtual Result getDigest(uint8_t* buffer, int size) = 0;
+    virtual Result getDigest(uint8_t *buffer, int size) = 0;
 };
 
 namespace internal {
 
 // The argument checks of every getDigest, engines and hash objects alike,
 // in their fixed order: a null buffer before a short one.
-inline Result checkDigestBuffer(const uint8_t* buffer, int size, int digestSize)
+inline Result checkDigestBuffer(const uint8_t *buffer, int size, int digestSize)
 {
     if (buffer == nullptr)
         return Result(EResultCode::NullPointer);
@@ -43,7 +44,7 @@ inline Result checkDigestBuffer(const uint8_t* buffer, int size, int digestSize)
 }
 
 // getDigest of an engine whose digest lives in a byte array of its own.
-inline Result copyDigest(const uint8_t* digest, int digestSize, uint8_t* buffer, int size)
+inline Result copyDigest(const uint8_t *digest, int digestSize, uint8_t *buffer, int size)
 {
     const Result checked = checkDigestBuffer(buffer, size, digestSize);
     if (checked.isOk())

@@ -36,12 +36,14 @@ inline Result otherExceptionResult()
 // For engines that throw nothing of their own (the Skein engines): whatever
 // escapes (a failed block allocation, a throwing stream or callback) is an
 // "other" exception.
-struct AnyExceptionResult {
+struct AnyExceptionResult
+{
     static Result current() { return otherExceptionResult(); }
 };
 
-template <class Engine, class ExceptionResult>
-class HashObject final : public IHash {
+template<class Engine, class ExceptionResult>
+class HashObject final : public IHash
+{
     static_assert(std::is_base_of_v<IHashEngine, Engine>, "an engine implements IHashEngine");
 
 public:
@@ -61,8 +63,8 @@ public:
     // Holders share the object, so it is never destroyed during a run.
     ~HashObject() override { engine.clear(); }
 
-    HashObject(const HashObject&) = delete;
-    HashObject& operator=(const HashObject&) = delete;
+    HashObject(const HashObject &) = delete;
+    HashObject &operator=(const HashObject &) = delete;
 
     int getLibraryId() override { return engine.getLibraryId(); }
     int getAlgorithmId() override { return engine.getAlgorithmId(); }
@@ -71,29 +73,29 @@ public:
     // Progress reaches callers through the callback; this stays 0.
     float getProgress() override { return progress.get(); }
 
-    Result calculate(io::internal::IIStream<char>* stream) override
+    Result calculate(io::internal::IIStream<char> *stream) override
     {
         return calculate(stream, DefaultHashBlockSize, DefaultProgressPeriodMs, nullptr, 0);
     }
 
-    Result calculate(io::internal::IIStream<char>* stream, IHashCallback* callback) override
+    Result calculate(io::internal::IIStream<char> *stream, IHashCallback *callback) override
     {
         return calculate(stream, DefaultHashBlockSize, DefaultProgressPeriodMs, callback, 0);
     }
 
-    Result calculate(io::internal::IIStream<char>* stream, uint32_t blockSize, uint32_t progressPeriodMs,
-                     IHashCallback* callback) override
+    Result calculate(io::internal::IIStream<char> *stream, uint32_t blockSize, uint32_t progressPeriodMs,
+        IHashCallback *callback) override
     {
         return calculate(stream, blockSize, progressPeriodMs, callback, 0);
     }
 
-    Result calculate(io::internal::IIStream<char>* stream, uint32_t blockSize, uint32_t progressPeriodMs,
-                     IHashCallback* callback, uint64_t userData) override
+    Result calculate(io::internal::IIStream<char> *stream, uint32_t blockSize, uint32_t progressPeriodMs,
+        IHashCallback *callback, uint64_t userData) override
     {
         // A read is asked for, and reports, a signed 32-bit count: a larger
         // block could never be filled.
-        if (stream == nullptr || blockSize == 0 ||
-            blockSize > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        if (stream == nullptr || blockSize == 0
+            || blockSize > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
             return Result(EResultCode::InvalidArgument);
         // One object serves one run at a time; this system never races two
         // calculate calls on one object, so test and set need not be atomic.
@@ -119,7 +121,7 @@ public:
 
     void stop() override { put(stopRequested, true); }
 
-    Result getDigest(uint8_t* buffer, int size) override
+    Result getDigest(uint8_t *buffer, int size) override
     {
         const int digestSize = engine.getDigestSize();
         const Result checked = checkDigestBuffer(buffer, size, digestSize);
@@ -132,12 +134,12 @@ public:
         return {};
     }
 
-    Result getDigestAsHex(std::wstring& hex) override { return digestAsHex(hex); }
-    Result getDigestAsHex(std::string& hex) override { return digestAsHex(hex); }
+    Result getDigestAsHex(std::wstring &hex) override { return digestAsHex(hex); }
+    Result getDigestAsHex(std::string &hex) override { return digestAsHex(hex); }
 
 private:
-    template <typename T>
-    static void put(sync::internal::SafeData<sync::Locker, T>& data, T value)
+    template<typename T>
+    static void put(sync::internal::SafeData<sync::Locker, T> &data, T value)
     {
         sync::ScopedLock lock(&data);
         data.value = value;
@@ -145,8 +147,9 @@ private:
 
     // Clears `running` when the end of a run leaves scope, also when the
     // finish callback throws: a run is never left marked running.
-    struct RunningGuard {
-        sync::internal::SafeData<sync::Locker, bool>& running;
+    struct RunningGuard
+    {
+        sync::internal::SafeData<sync::Locker, bool> &running;
         ~RunningGuard() { put(running, false); }
     };
 
@@ -158,8 +161,8 @@ private:
         digest.value.assign(static_cast<size_t>(engine.getDigestSize()), 0);
     }
 
-    Result hashStream(io::internal::IIStream<char>& stream, uint32_t blockSize, uint32_t progressPeriodMs,
-                      IHashCallback* callback, uint64_t userData, std::unique_ptr<uint8_t[]>& block)
+    Result hashStream(io::internal::IIStream<char> &stream, uint32_t blockSize, uint32_t progressPeriodMs,
+        IHashCallback *callback, uint64_t userData, std::unique_ptr<uint8_t[]> &block)
     {
         const int64_t total = stream.getSize();
         Result result = engine.init();
@@ -180,9 +183,8 @@ private:
         return result;
     }
 
-    Result absorb(io::internal::IIStream<char>& stream, int64_t total, uint32_t blockSize,
-                  uint32_t progressPeriodMs, IHashProgressCallback* callback, uint64_t userData,
-                  uint8_t* block)
+    Result absorb(io::internal::IIStream<char> &stream, int64_t total, uint32_t blockSize,
+        uint32_t progressPeriodMs, IHashProgressCallback *callback, uint64_t userData, uint8_t *block)
     {
         int64_t done = 0;
         bool reported = false;
@@ -196,7 +198,7 @@ private:
             // A read that succeeds with no byte would be asked again forever,
             // and one that claims more than it was asked has broken the
             // buffer: both end the run as a failed read.
-            if (!stream.read(reinterpret_cast<char*>(block), asked, got) || got <= 0 || got > asked)
+            if (!stream.read(reinterpret_cast<char *>(block), asked, got) || got <= 0 || got > asked)
                 return Result(stream.getLastError(), EResultCode::StreamReadFailed);
 
             const Result updated = engine.update(block, got);
@@ -233,19 +235,19 @@ private:
     }
 
     // The one end of every run that was marked running, whatever ended it.
-    Result endRun(const Result& result, std::unique_ptr<uint8_t[]>& block, IHashCallback* callback,
-                  uint64_t userData)
+    Result endRun(
+        const Result &result, std::unique_ptr<uint8_t[]> &block, IHashCallback *callback, uint64_t userData)
     {
         engine.clear();
         block.reset();
-        RunningGuard guard{running};
+        RunningGuard guard {running};
         if (callback != nullptr)
             callback->onHashCalculationFinished(stopRequested.get(), &result, userData);
         return result;
     }
 
-    template <typename String>
-    Result digestAsHex(String& hex)
+    template<typename String>
+    Result digestAsHex(String &hex)
     {
         if (isRunning())
             return Result(EResultCode::AlreadyRunning);

@@ -15,25 +15,25 @@ namespace {
 using Lib = ECryptoLibrary;
 using Alg = ECryptoHashAlgorithm;
 
-template <class HashClass, int id>
+template<class HashClass, int id>
 using Cpp = cryptopp::internal::CHash<cryptopp::internal::CHashEngine<HashClass, id>>;
-template <class Engine>
+template<class Engine>
 using Sk = skein::internal::Hash<Engine>;
 
-template <class HashObject>
-IHash* createHashObject()
+template<class HashObject>
+IHash *createHashObject()
 {
     return new HashObject();
 }
 
 // A row whose library, id and size disagree with the engine it creates is
 // not a constant expression, so the table below would not compile.
-template <class HashObject>
-constexpr SHashAlgorithmRow row(Lib library, Alg id, const char* name, int digestSize)
+template<class HashObject>
+constexpr SHashAlgorithmRow row(Lib library, Alg id, const char *name, int digestSize)
 {
     using Engine = typename HashObject::EngineType;
-    if (Engine::Library != library || Engine::AlgorithmId != static_cast<int>(id) ||
-        Engine::DigestSize != digestSize)
+    if (Engine::Library != library || Engine::AlgorithmId != static_cast<int>(id)
+        || Engine::DigestSize != digestSize)
         throw std::logic_error("catalogue row disagrees with its engine");
     return {static_cast<int>(library), static_cast<int>(id), name, digestSize, &createHashObject<HashObject>};
 }
@@ -80,7 +80,8 @@ constexpr SHashAlgorithmRow HashAlgorithmRows[] = {
     row<Cpp<CryptoPP::Weak1::MD4, 301>>(Lib::CryptoPP, Alg::MD4, "MD4", 16),
     row<Cpp<CryptoPP::Weak1::MD5, 303>>(Lib::CryptoPP, Alg::MD5, "MD5", 16),
     // Panama in Crypto++'s little-endian variant, the one its reference vectors use.
-    row<Cpp<CryptoPP::Weak::PanamaHash<CryptoPP::LittleEndian>, 304>>(Lib::CryptoPP, Alg::Panama, "Panama", 32),
+    row<Cpp<CryptoPP::Weak::PanamaHash<CryptoPP::LittleEndian>, 304>>(
+        Lib::CryptoPP, Alg::Panama, "Panama", 32),
     row<Cpp<CryptoPP::Adler32, 400>>(Lib::CryptoPP, Alg::Adler32, "Adler32", 4),
     row<cryptopp::internal::CHash<cryptopp::CCrc32HashEngine>>(Lib::CryptoPP, Alg::CRC32, "CRC32", 4),
 };
@@ -98,7 +99,7 @@ static_assert(idsAscend(), "ids unique, ascending, none of them 0");
 
 constexpr std::array<int, HashAlgorithmCount> idColumn()
 {
-    std::array<int, HashAlgorithmCount> ids{};
+    std::array<int, HashAlgorithmCount> ids {};
     for (size_t i = 0; i < ids.size(); ++i)
         ids[i] = HashAlgorithmRows[i].algorithmId;
     return ids;
@@ -108,9 +109,9 @@ constexpr std::array<int, HashAlgorithmCount> idColumn()
 
 extern constexpr std::array<int, HashAlgorithmCount> HashAlgorithmIdTable = idColumn();
 
-const SHashAlgorithmRow* findHashAlgorithm(int algorithmId)
+const SHashAlgorithmRow *findHashAlgorithm(int algorithmId)
 {
-    for (const SHashAlgorithmRow& candidate : HashAlgorithmRows)
+    for (const SHashAlgorithmRow &candidate : HashAlgorithmRows)
         if (candidate.algorithmId == algorithmId)
             return &candidate;
     return nullptr;
@@ -118,18 +119,24 @@ const SHashAlgorithmRow* findHashAlgorithm(int algorithmId)
 
 std::string getHashAlgorithmName(int algorithmId)
 {
-    const SHashAlgorithmRow* found = findHashAlgorithm(algorithmId);
+    const SHashAlgorithmRow *found = findHashAlgorithm(algorithmId);
     return found != nullptr ? found->name : "";
 }
 
 int getHashDigestSize(int algorithmId)
 {
-    const SHashAlgorithmRow* found = findHashAlgorithm(algorithmId);
+    const SHashAlgorithmRow *found = findHashAlgorithm(algorithmId);
     return found != nullptr ? found->digestSize : 0;
 }
 
-int checkHashAlgorithmId(int value) { return isHashAlgorithmIdValid(value) ? value : 0; }
+int checkHashAlgorithmId(int value)
+{
+    return isHashAlgorithmIdValid(value) ? value : 0;
+}
 
-bool isHashAlgorithmIdValid(int value) { return findHashAlgorithm(value) != nullptr; }
+bool isHashAlgorithmIdValid(int value)
+{
+    return findHashAlgorithm(value) != nullptr;
+}
 
 } // namespace kestrow::crypto

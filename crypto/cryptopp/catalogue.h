@@ -13,7 +13,7 @@ namespace kestrow::crypto {
 enum class ECryptoLibrary : int {
     Undefined = 0,
     CryptoPP = 1, // the engines on Crypto++, "cpp" in log texts
-    Skein = 300,  // the Skein engines, "sk" in log texts
+    Skein = 300, // the Skein engines, "sk" in log texts
 };
 
 enum class ECryptoHashAlgorithm : int {
@@ -74,16 +74,17 @@ inline constexpr int HashAlgorithmCount = 41;
 extern const std::array<int, HashAlgorithmCount> HashAlgorithmIdTable;
 
 // One algorithm. create makes a new hash object on the heap, owned by the caller.
-struct SHashAlgorithmRow {
+struct SHashAlgorithmRow
+{
     int libraryId;
     int algorithmId;
-    const char* name;
+    const char *name;
     int digestSize;
-    IHash* (*create)();
+    IHash *(*create)();
 };
 
 // The row of an algorithm id; null for 0 and every other value.
-const SHashAlgorithmRow* findHashAlgorithm(int algorithmId);
+const SHashAlgorithmRow *findHashAlgorithm(int algorithmId);
 
 // "" for a value that is not an algorithm id.
 std::string getHashAlgorithmName(int algorithmId);

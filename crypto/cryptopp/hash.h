@@ -9,22 +9,23 @@ namespace kestrow::cryptopp::internal {
 
 static_assert(CryptoPP::Exception::OTHER_ERROR == crypto::internal::OtherExceptionType);
 
-struct CryptoPPExceptionResult {
+struct CryptoPPExceptionResult
+{
     // Called inside a catch block: classifies the exception being handled.
     static Result current()
     {
         try {
             throw;
-        } catch (const CryptoPP::Exception& e) {
+        } catch (const CryptoPP::Exception &e) {
             return Result(ResultCode(EResultCategory::CryptoPP, static_cast<int32_t>(e.GetErrorType())),
-                          EResultCode::HashCalculation);
+                EResultCode::HashCalculation);
         } catch (...) {
             return crypto::internal::otherExceptionResult();
         }
     }
 };
 
-template <class Engine>
+template<class Engine>
 using CHash = crypto::internal::HashObject<Engine, CryptoPPExceptionResult>;
 
 } // namespace kestrow::cryptopp::internal

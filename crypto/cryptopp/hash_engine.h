@@ -16,19 +16,20 @@ namespace kestrow::cryptopp::internal {
 // The digest size of a hash class, known when compiling. Crypto++'s classes
 // name it DIGESTSIZE; our pre-standard SHA-3 classes take theirs in the
 // constructor, so their sizes are given here.
-template <class Alg>
+template<class Alg>
 inline constexpr int DigestBytes = Alg::DIGESTSIZE;
-template <>
+template<>
 inline constexpr int DigestBytes<CryptoPP::SHA3_224_1> = 28;
-template <>
+template<>
 inline constexpr int DigestBytes<CryptoPP::SHA3_256_1> = 32;
-template <>
+template<>
 inline constexpr int DigestBytes<CryptoPP::SHA3_384_1> = 48;
-template <>
+template<>
 inline constexpr int DigestBytes<CryptoPP::SHA3_512_1> = 64;
 
-template <class Alg, int id>
-class CHashEngine : public crypto::IHashEngine {
+template<class Alg, int id>
+class CHashEngine : public crypto::IHashEngine
+{
 public:
     static constexpr crypto::ECryptoLibrary Library = crypto::ECryptoLibrary::CryptoPP;
     static constexpr int AlgorithmId = id;
@@ -47,10 +48,10 @@ public:
         return {};
     }
 
-    void clear() override {}
+    void clear() override { }
     bool isInitialized() override { return true; }
 
-    Result update(const uint8_t* data, int size) override
+    Result update(const uint8_t *data, int size) override
     {
         if (size > 0)
             hashObject.Update(data, static_cast<size_t>(size));
@@ -64,13 +65,13 @@ public:
         return {};
     }
 
-    Result getDigest(uint8_t* buffer, int size) override
+    Result getDigest(uint8_t *buffer, int size) override
     {
         return crypto::internal::copyDigest(digest.data(), DigestSize, buffer, size);
     }
 
 protected:
-    std::array<uint8_t, DigestSize> digest{};
+    std::array<uint8_t, DigestSize> digest {};
     Alg hashObject;
 };
 
@@ -83,9 +84,10 @@ namespace kestrow::cryptopp {
 // (the check value of "123456789" reads CBF43926). Adler32 needs no such
 // turn: Crypto++ already writes it most significant byte first.
 class CCrc32HashEngine final
-    : public internal::CHashEngine<CryptoPP::CRC32, static_cast<int>(crypto::ECryptoHashAlgorithm::CRC32)> {
+    : public internal::CHashEngine<CryptoPP::CRC32, static_cast<int>(crypto::ECryptoHashAlgorithm::CRC32)>
+{
 public:
-    Result getDigest(uint8_t* buffer, int size) override
+    Result getDigest(uint8_t *buffer, int size) override
     {
         const Result result = CHashEngine::getDigest(buffer, size);
         if (result.isOk())

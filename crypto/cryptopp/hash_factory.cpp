@@ -9,13 +9,13 @@ namespace kestrow::crypto {
 namespace {
 
 // Both factories: the row of the id, when it belongs to their library.
-Result createFromCatalogue(ECryptoLibrary ownLibrary, int libraryId, int algorithmId, IHash** hash)
+Result createFromCatalogue(ECryptoLibrary ownLibrary, int libraryId, int algorithmId, IHash **hash)
 {
     if (hash == nullptr)
         return Result(EResultCode::InvalidArgument);
     if (libraryId != static_cast<int>(ownLibrary))
         return Result(EResultCode::NotSupported);
-    const SHashAlgorithmRow* found = findHashAlgorithm(algorithmId);
+    const SHashAlgorithmRow *found = findHashAlgorithm(algorithmId);
     if (found == nullptr || found->libraryId != libraryId)
         return Result(EResultCode::NotSupported);
     *hash = found->create();
@@ -23,11 +23,11 @@ Result createFromCatalogue(ECryptoLibrary ownLibrary, int libraryId, int algorit
 }
 
 // Logging must not fail the caller, not even for want of memory.
-template <class... Pieces>
-void logError(const Pieces&... pieces) noexcept
+template<class... Pieces>
+void logError(const Pieces &...pieces) noexcept
 {
     try {
-        logger::LogSender<char>* sender = logger::LogSender<char>::instance();
+        logger::LogSender<char> *sender = logger::LogSender<char>::instance();
         if (sender == nullptr || !sender->isEnabled(logger::LogLevelError))
             return;
         auto record = logger::logError(sender, "getHashCalculator");
@@ -36,10 +36,10 @@ void logError(const Pieces&... pieces) noexcept
     }
 }
 
-template <class Factory>
-IHash* createWith(int libraryId, int algorithmId, const char* engineTag) noexcept
+template<class Factory>
+IHash *createWith(int libraryId, int algorithmId, const char *engineTag) noexcept
 {
-    IHash* hash = nullptr;
+    IHash *hash = nullptr;
     Result result;
     try {
         Factory factory;
@@ -57,8 +57,8 @@ IHash* createWith(int libraryId, int algorithmId, const char* engineTag) noexcep
 
 std::shared_ptr<IHash> getHashCalculator(int libraryId, int algorithmId)
 {
-    IHash* hash = nullptr;
-    const char* engineTag = nullptr;
+    IHash *hash = nullptr;
+    const char *engineTag = nullptr;
     if (libraryId == static_cast<int>(ECryptoLibrary::CryptoPP)) {
         engineTag = "cpp";
         hash = createWith<cryptopp::CHashFactory>(libraryId, algorithmId, engineTag);
@@ -74,8 +74,8 @@ std::shared_ptr<IHash> getHashCalculator(int libraryId, int algorithmId)
         return std::shared_ptr<IHash>(hash);
     } catch (...) {
         // The shared pointer has deleted the object it could not take over.
-        logError("Failed to load cryptographic engine (", engineTag, "). ", "Error: ",
-                 resultToText(Result(internal::otherExceptionResult().error)));
+        logError("Failed to load cryptographic engine (", engineTag, "). ",
+            "Error: ", resultToText(Result(internal::otherExceptionResult().error)));
         return nullptr;
     }
 }
@@ -84,7 +84,7 @@ std::shared_ptr<IHash> getHashCalculator(int libraryId, int algorithmId)
 
 namespace kestrow::cryptopp {
 
-Result CHashFactory::createHash(int libraryId, int algorithmId, crypto::IHash** hash)
+Result CHashFactory::createHash(int libraryId, int algorithmId, crypto::IHash **hash)
 {
     return crypto::createFromCatalogue(crypto::ECryptoLibrary::CryptoPP, libraryId, algorithmId, hash);
 }
@@ -93,7 +93,7 @@ Result CHashFactory::createHash(int libraryId, int algorithmId, crypto::IHash** 
 
 namespace kestrow::skein {
 
-Result CHashFactory::createHash(int libraryId, int algorithmId, crypto::IHash** hash)
+Result CHashFactory::createHash(int libraryId, int algorithmId, crypto::IHash **hash)
 {
     return crypto::createFromCatalogue(crypto::ECryptoLibrary::Skein, libraryId, algorithmId, hash);
 }

@@ -9,9 +9,10 @@
 namespace kestrow::cryptopp {
 
 // Serves library 1, the 30 algorithms on Crypto++.
-class CHashFactory : public crypto::IHashFactoryBase {
+class CHashFactory : public crypto::IHashFactoryBase
+{
 public:
-    Result createHash(int libraryId, int algorithmId, crypto::IHash** hash) override;
+    Result createHash(int libraryId, int algorithmId, crypto::IHash **hash) override;
 };
 
 } // namespace kestrow::cryptopp
@@ -19,9 +20,10 @@ public:
 namespace kestrow::skein {
 
 // Serves library 300, the eleven Skein algorithms.
-class CHashFactory : public crypto::IHashFactoryBase {
+class CHashFactory : public crypto::IHashFactoryBase
+{
 public:
-    Result createHash(int libraryId, int algorithmId, crypto::IHash** hash) override;
+    Result createHash(int libraryId, int algorithmId, crypto::IHash **hash) override;
 };
 
 } // namespace kestrow::skein

@@ -14,12 +14,30 @@ constexpr byte SubmissionPadByte = 0x01;
 constexpr byte FinalPadBit = 0x80;
 
 constexpr word64 RoundConstants[24] = {
-    0x0000000000000001, 0x0000000000008082, 0x800000000000808A, 0x8000000080008000,
-    0x000000000000808B, 0x0000000080000001, 0x8000000080008081, 0x8000000000008009,
-    0x000000000000008A, 0x0000000000000088, 0x0000000080008009, 0x000000008000000A,
-    0x000000008000808B, 0x800000000000008B, 0x8000000000008089, 0x8000000000008003,
-    0x8000000000008002, 0x8000000000000080, 0x000000000000800A, 0x800000008000000A,
-    0x8000000080008081, 0x8000000000008080, 0x0000000080000001, 0x8000000080008008,
+    0x0000000000000001,
+    0x0000000000008082,
+    0x800000000000808A,
+    0x8000000080008000,
+    0x000000000000808B,
+    0x0000000080000001,
+    0x8000000080008081,
+    0x8000000000008009,
+    0x000000000000008A,
+    0x0000000000000088,
+    0x0000000080008009,
+    0x000000008000000A,
+    0x000000008000808B,
+    0x800000000000008B,
+    0x8000000000008089,
+    0x8000000000008003,
+    0x8000000000008002,
+    0x8000000000000080,
+    0x000000000000800A,
+    0x800000008000000A,
+    0x8000000080008081,
+    0x8000000000008080,
+    0x0000000080000001,
+    0x8000000080008008,
 };
 
 // The 25 lanes, named as in the Keccak team's code: row b, g, k, m, s (y = 0..4),
@@ -41,14 +59,14 @@ inline word64 rotl(word64 x, unsigned int n)
 }
 
 // The state's bytes are the lanes in little-endian order on any host.
-inline word64 loadLane(const byte* p)
+inline word64 loadLane(const byte *p)
 {
     word64 v;
     std::memcpy(&v, p, sizeof v);
     return ConditionalByteReverse(LITTLE_ENDIAN_ORDER, v);
 }
 
-inline void storeLane(byte* p, word64 v)
+inline void storeLane(byte *p, word64 v)
 {
     v = ConditionalByteReverse(LITTLE_ENDIAN_ORDER, v);
     std::memcpy(p, &v, sizeof v);
@@ -58,7 +76,7 @@ inline void storeLane(byte* p, word64 v)
 // that feed each output row, then chi and iota. Six lanes (be, bi, go, ki, mi,
 // sa) are held complemented, the Keccak team's "lane complementing": chi then
 // needs one NOT per row instead of five.
-__attribute__((always_inline)) inline void keccakRound(const Lanes& a, Lanes& e, word64 rc)
+__attribute__((always_inline)) inline void keccakRound(const Lanes &a, Lanes &e, word64 rc)
 {
     // Theta: c<x> is the parity of column x, d<x> what it adds to that column.
     const word64 c0 = a.ba ^ a.ga ^ a.ka ^ a.ma ^ a.sa;
@@ -133,42 +151,84 @@ __attribute__((always_inline)) inline void keccakRound(const Lanes& a, Lanes& e,
 
 // Keccak-f[1600] over the 200 state bytes. Rounds go in pairs, a -> e -> a,
 // so no round copies lanes back.
-void keccakF1600(byte* s)
+void keccakF1600(byte *s)
 {
     Lanes a;
     Lanes e;
 
-    a.ba = loadLane(s + 0 * 8);   a.be = loadLane(s + 1 * 8);   a.bi = loadLane(s + 2 * 8);
-    a.bo = loadLane(s + 3 * 8);   a.bu = loadLane(s + 4 * 8);   a.ga = loadLane(s + 5 * 8);
-    a.ge = loadLane(s + 6 * 8);   a.gi = loadLane(s + 7 * 8);   a.go = loadLane(s + 8 * 8);
-    a.gu = loadLane(s + 9 * 8);   a.ka = loadLane(s + 10 * 8);  a.ke = loadLane(s + 11 * 8);
-    a.ki = loadLane(s + 12 * 8);  a.ko = loadLane(s + 13 * 8);  a.ku = loadLane(s + 14 * 8);
-    a.ma = loadLane(s + 15 * 8);  a.me = loadLane(s + 16 * 8);  a.mi = loadLane(s + 17 * 8);
-    a.mo = loadLane(s + 18 * 8);  a.mu = loadLane(s + 19 * 8);  a.sa = loadLane(s + 20 * 8);
-    a.se = loadLane(s + 21 * 8);  a.si = loadLane(s + 22 * 8);  a.so = loadLane(s + 23 * 8);
+    a.ba = loadLane(s + 0 * 8);
+    a.be = loadLane(s + 1 * 8);
+    a.bi = loadLane(s + 2 * 8);
+    a.bo = loadLane(s + 3 * 8);
+    a.bu = loadLane(s + 4 * 8);
+    a.ga = loadLane(s + 5 * 8);
+    a.ge = loadLane(s + 6 * 8);
+    a.gi = loadLane(s + 7 * 8);
+    a.go = loadLane(s + 8 * 8);
+    a.gu = loadLane(s + 9 * 8);
+    a.ka = loadLane(s + 10 * 8);
+    a.ke = loadLane(s + 11 * 8);
+    a.ki = loadLane(s + 12 * 8);
+    a.ko = loadLane(s + 13 * 8);
+    a.ku = loadLane(s + 14 * 8);
+    a.ma = loadLane(s + 15 * 8);
+    a.me = loadLane(s + 16 * 8);
+    a.mi = loadLane(s + 17 * 8);
+    a.mo = loadLane(s + 18 * 8);
+    a.mu = loadLane(s + 19 * 8);
+    a.sa = loadLane(s + 20 * 8);
+    a.se = loadLane(s + 21 * 8);
+    a.si = loadLane(s + 22 * 8);
+    a.so = loadLane(s + 23 * 8);
     a.su = loadLane(s + 24 * 8);
 
-    a.be = ~a.be;  a.bi = ~a.bi;  a.go = ~a.go;  a.ki = ~a.ki;  a.mi = ~a.mi;  a.sa = ~a.sa;
+    a.be = ~a.be;
+    a.bi = ~a.bi;
+    a.go = ~a.go;
+    a.ki = ~a.ki;
+    a.mi = ~a.mi;
+    a.sa = ~a.sa;
 
     for (int round = 0; round < 24; round += 2) {
         keccakRound(a, e, RoundConstants[round]);
         keccakRound(e, a, RoundConstants[round + 1]);
     }
 
-    a.be = ~a.be;  a.bi = ~a.bi;  a.go = ~a.go;  a.ki = ~a.ki;  a.mi = ~a.mi;  a.sa = ~a.sa;
+    a.be = ~a.be;
+    a.bi = ~a.bi;
+    a.go = ~a.go;
+    a.ki = ~a.ki;
+    a.mi = ~a.mi;
+    a.sa = ~a.sa;
 
-    storeLane(s + 0 * 8, a.ba);   storeLane(s + 1 * 8, a.be);   storeLane(s + 2 * 8, a.bi);
-    storeLane(s + 3 * 8, a.bo);   storeLane(s + 4 * 8, a.bu);   storeLane(s + 5 * 8, a.ga);
-    storeLane(s + 6 * 8, a.ge);   storeLane(s + 7 * 8, a.gi);   storeLane(s + 8 * 8, a.go);
-    storeLane(s + 9 * 8, a.gu);   storeLane(s + 10 * 8, a.ka);  storeLane(s + 11 * 8, a.ke);
-    storeLane(s + 12 * 8, a.ki);  storeLane(s + 13 * 8, a.ko);  storeLane(s + 14 * 8, a.ku);
-    storeLane(s + 15 * 8, a.ma);  storeLane(s + 16 * 8, a.me);  storeLane(s + 17 * 8, a.mi);
-    storeLane(s + 18 * 8, a.mo);  storeLane(s + 19 * 8, a.mu);  storeLane(s + 20 * 8, a.sa);
-    storeLane(s + 21 * 8, a.se);  storeLane(s + 22 * 8, a.si);  storeLane(s + 23 * 8, a.so);
+    storeLane(s + 0 * 8, a.ba);
+    storeLane(s + 1 * 8, a.be);
+    storeLane(s + 2 * 8, a.bi);
+    storeLane(s + 3 * 8, a.bo);
+    storeLane(s + 4 * 8, a.bu);
+    storeLane(s + 5 * 8, a.ga);
+    storeLane(s + 6 * 8, a.ge);
+    storeLane(s + 7 * 8, a.gi);
+    storeLane(s + 8 * 8, a.go);
+    storeLane(s + 9 * 8, a.gu);
+    storeLane(s + 10 * 8, a.ka);
+    storeLane(s + 11 * 8, a.ke);
+    storeLane(s + 12 * 8, a.ki);
+    storeLane(s + 13 * 8, a.ko);
+    storeLane(s + 14 * 8, a.ku);
+    storeLane(s + 15 * 8, a.ma);
+    storeLane(s + 16 * 8, a.me);
+    storeLane(s + 17 * 8, a.mi);
+    storeLane(s + 18 * 8, a.mo);
+    storeLane(s + 19 * 8, a.mu);
+    storeLane(s + 20 * 8, a.sa);
+    storeLane(s + 21 * 8, a.se);
+    storeLane(s + 22 * 8, a.si);
+    storeLane(s + 23 * 8, a.so);
     storeLane(s + 24 * 8, a.su);
 }
 
-}  // namespace
+} // namespace
 
 SHA3_1::SHA3_1(unsigned int digestSize)
     : digestSize(digestSize)
@@ -182,13 +242,13 @@ std::string SHA3_1::AlgorithmName() const
     return "SHA-3-OLD-" + std::to_string(8 * digestSize);
 }
 
-void SHA3_1::Update(const byte* input, size_t length)
+void SHA3_1::Update(const byte *input, size_t length)
 {
     if (length == 0)
         return;
 
     const unsigned int r = rate();
-    byte* const bytes = state.BytePtr();
+    byte *const bytes = state.BytePtr();
 
     // A full block is permuted at once, even at the end of the input: the
     // padding then goes into a fresh block, as the sponge requires.
@@ -219,17 +279,17 @@ unsigned int SHA3_1::OptimalDataAlignment() const
     return 8;
 }
 
-void SHA3_1::TruncatedFinal(byte* hash, size_t size)
+void SHA3_1::TruncatedFinal(byte *hash, size_t size)
 {
     PadAndSqueeze(SubmissionPadByte, hash, size);
 }
 
-void SHA3_1::PadAndSqueeze(byte padByte, byte* hash, size_t size)
+void SHA3_1::PadAndSqueeze(byte padByte, byte *hash, size_t size)
 {
     // Refuse before touching the state, so a bad size loses no message.
     ThrowIfInvalidTruncatedSize(size);
 
-    byte* const bytes = state.BytePtr();
+    byte *const bytes = state.BytePtr();
     // With counter == rate - 1 both land on the last byte of the block.
     bytes[counter] ^= padByte;
     bytes[rate() - 1] ^= FinalPadBit;
@@ -242,4 +302,4 @@ void SHA3_1::PadAndSqueeze(byte padByte, byte* hash, size_t size)
     Restart();
 }
 
-}  // namespace CryptoPP
+} // namespace CryptoPP

@@ -19,11 +19,11 @@ class SHA3_1 : public HashTransformation
 {
 public:
     std::string AlgorithmName() const override;
-    void Update(const byte* input, size_t length) override;
+    void Update(const byte *input, size_t length) override;
     void Restart() override;
     unsigned int DigestSize() const override { return digestSize; }
     unsigned int OptimalDataAlignment() const override;
-    void TruncatedFinal(byte* hash, size_t size) override;
+    void TruncatedFinal(byte *hash, size_t size) override;
 
 protected:
     // Protected: the rate is 200 - 2 * digestSize, so only the four fixed
@@ -33,7 +33,7 @@ protected:
     // The one Keccak final of the family: pads with `padByte` ... 0x80,
     // permutes, squeezes `size` bytes and restarts. The submission's padding
     // and FIPS 202's differ only in this byte.
-    void PadAndSqueeze(byte padByte, byte* hash, size_t size);
+    void PadAndSqueeze(byte padByte, byte *hash, size_t size);
 
 private:
     unsigned int rate() const { return 200 - 2 * digestSize; }
@@ -48,25 +48,37 @@ private:
 class SHA3_224_1 : public SHA3_1
 {
 public:
-    SHA3_224_1() : SHA3_1(28) {}
+    SHA3_224_1()
+        : SHA3_1(28)
+    {
+    }
 };
 
 class SHA3_256_1 : public SHA3_1
 {
 public:
-    SHA3_256_1() : SHA3_1(32) {}
+    SHA3_256_1()
+        : SHA3_1(32)
+    {
+    }
 };
 
 class SHA3_384_1 : public SHA3_1
 {
 public:
-    SHA3_384_1() : SHA3_1(48) {}
+    SHA3_384_1()
+        : SHA3_1(48)
+    {
+    }
 };
 
 class SHA3_512_1 : public SHA3_1
 {
 public:
-    SHA3_512_1() : SHA3_1(64) {}
+    SHA3_512_1()
+        : SHA3_1(64)
+    {
+    }
 };
 
-}  // namespace CryptoPP
+} // namespace CryptoPP

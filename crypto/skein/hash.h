@@ -8,7 +8,7 @@
 
 namespace kestrow::skein::internal {
 
-template <class Engine>
+template<class Engine>
 using Hash = crypto::internal::HashObject<Engine, crypto::internal::AnyExceptionResult>;
 
 } // namespace kestrow::skein::internal

@@ -14,8 +14,9 @@ namespace kestrow::skein {
 // (Nb = 8 * Nw bytes). tweak[0] is the byte position within the current input,
 // tweak[1] the flags and block type. The byte position lives in one word, so
 // messages are limited to 2^64 - 1 bytes.
-template <std::size_t Nw>
-struct SkeinState {
+template<std::size_t Nw>
+struct SkeinState
+{
     std::size_t hashBitLength;
     std::size_t bufferedBytes;
     std::uint64_t tweak[2];
@@ -28,26 +29,26 @@ using Skein512State = SkeinState<8>;
 using Skein1024State = SkeinState<16>;
 
 // Prepares the state for a new message; discards anything absorbed before.
-int skein256Init(Skein256State* state, std::size_t hashBitLength);
+int skein256Init(Skein256State *state, std::size_t hashBitLength);
 // Absorbs size bytes; data may be null when size is 0.
-int skein256Update(Skein256State* state, const std::uint8_t* data, std::size_t size);
+int skein256Update(Skein256State *state, const std::uint8_t *data, std::size_t size);
 // Writes (hashBitLength + 7) / 8 bytes to out. A new message needs a new Init.
-int skein256Final(Skein256State* state, std::uint8_t* out);
+int skein256Final(Skein256State *state, std::uint8_t *out);
 // Compresses blockCount consecutive 32-byte blocks, adding byteCountAdd to the
 // byte position before each one. blockCount must be at least 1.
-void skein256ProcessBlock(Skein256State* state, const std::uint8_t* blocks,
-                          std::size_t blockCount, std::size_t byteCountAdd);
+void skein256ProcessBlock(
+    Skein256State *state, const std::uint8_t *blocks, std::size_t blockCount, std::size_t byteCountAdd);
 
-int skein512Init(Skein512State* state, std::size_t hashBitLength);
-int skein512Update(Skein512State* state, const std::uint8_t* data, std::size_t size);
-int skein512Final(Skein512State* state, std::uint8_t* out);
-void skein512ProcessBlock(Skein512State* state, const std::uint8_t* blocks,
-                          std::size_t blockCount, std::size_t byteCountAdd);
+int skein512Init(Skein512State *state, std::size_t hashBitLength);
+int skein512Update(Skein512State *state, const std::uint8_t *data, std::size_t size);
+int skein512Final(Skein512State *state, std::uint8_t *out);
+void skein512ProcessBlock(
+    Skein512State *state, const std::uint8_t *blocks, std::size_t blockCount, std::size_t byteCountAdd);
 
-int skein1024Init(Skein1024State* state, std::size_t hashBitLength);
-int skein1024Update(Skein1024State* state, const std::uint8_t* data, std::size_t size);
-int skein1024Final(Skein1024State* state, std::uint8_t* out);
-void skein1024ProcessBlock(Skein1024State* state, const std::uint8_t* blocks,
-                           std::size_t blockCount, std::size_t byteCountAdd);
+int skein1024Init(Skein1024State *state, std::size_t hashBitLength);
+int skein1024Update(Skein1024State *state, const std::uint8_t *data, std::size_t size);
+int skein1024Final(Skein1024State *state, std::uint8_t *out);
+void skein1024ProcessBlock(
+    Skein1024State *state, const std::uint8_t *blocks, std::size_t blockCount, std::size_t byteCountAdd);
 
-}  // namespace kestrow::skein
+} // namespace kestrow::skein

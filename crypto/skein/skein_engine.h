@@ -16,8 +16,9 @@ namespace kestrow::skein {
 namespace internal {
 
 // What all Skein engines share; the base of every engine of one digest size.
-template <int digestBytes>
-class SkeinHashEngine : public crypto::IHashEngine {
+template<int digestBytes>
+class SkeinHashEngine : public crypto::IHashEngine
+{
 public:
     static constexpr crypto::ECryptoLibrary Library = crypto::ECryptoLibrary::Skein;
     static constexpr int DigestSize = digestBytes;
@@ -30,31 +31,36 @@ public:
 
     // Answers whether initialised or not: zero bytes until the first
     // successful finalize after the last init.
-    Result getDigest(uint8_t* buffer, int size) override
+    Result getDigest(uint8_t *buffer, int size) override
     {
         return crypto::internal::copyDigest(digest.data(), DigestSize, buffer, size);
     }
 
 protected:
-    std::array<uint8_t, digestBytes> digest{};
+    std::array<uint8_t, digestBytes> digest {};
     bool initialized = false;
 };
 
 // The Init, Update and Final of one state size.
-template <class StateRecord, int (*Init)(StateRecord*, std::size_t),
-          int (*Update)(StateRecord*, const std::uint8_t*, std::size_t),
-          int (*Final)(StateRecord*, std::uint8_t*)>
-struct SkeinFunctions {
+template<class StateRecord, int (*Init)(StateRecord *, std::size_t),
+    int (*Update)(StateRecord *, const std::uint8_t *, std::size_t),
+    int (*Final)(StateRecord *, std::uint8_t *)>
+struct SkeinFunctions
+{
     using State = StateRecord;
-    static int init(State* state, std::size_t bits) { return Init(state, bits); }
-    static int update(State* state, const std::uint8_t* data, std::size_t size) { return Update(state, data, size); }
-    static int finish(State* state, std::uint8_t* out) { return Final(state, out); }
+    static int init(State *state, std::size_t bits) { return Init(state, bits); }
+    static int update(State *state, const std::uint8_t *data, std::size_t size)
+    {
+        return Update(state, data, size);
+    }
+    static int finish(State *state, std::uint8_t *out) { return Final(state, out); }
 };
 
 // One state size and output length; outputBits is always 8 x the digest size.
 // The catalogue checks id against its row when it compiles.
-template <class Functions, int outputBits, int id>
-class SkeinEngine final : public SkeinHashEngine<outputBits / 8> {
+template<class Functions, int outputBits, int id>
+class SkeinEngine final : public SkeinHashEngine<outputBits / 8>
+{
     static_assert(outputBits % 8 == 0, "the digest is whole bytes");
     using Base = SkeinHashEngine<outputBits / 8>;
 
@@ -74,7 +80,7 @@ public:
         return {};
     }
 
-    Result update(const uint8_t* data, int size) override
+    Result update(const uint8_t *data, int size) override
     {
         if (!this->initialized)
             return Result(EResultCode::EngineNotInitialized);
@@ -90,7 +96,7 @@ public:
     {
         if (!this->initialized)
             return Result(EResultCode::EngineNotInitialized);
-        std::array<uint8_t, Base::DigestSize> out{};
+        std::array<uint8_t, Base::DigestSize> out {};
         const int status = Functions::finish(&state, out.data());
         if (status != 0)
             return Result(ResultCode(EResultCategory::Skein, status), EResultCode::HashFinal);
@@ -105,10 +111,12 @@ private:
 
 } // namespace internal
 
-using Skein256Functions = internal::SkeinFunctions<Skein256State, skein256Init, skein256Update, skein256Final>;
-using Skein512Functions = internal::SkeinFunctions<Skein512State, skein512Init, skein512Update, skein512Final>;
-using Skein1024Functions =
-    internal::SkeinFunctions<Skein1024State, skein1024Init, skein1024Update, skein1024Final>;
+using Skein256Functions
+    = internal::SkeinFunctions<Skein256State, skein256Init, skein256Update, skein256Final>;
+using Skein512Functions
+    = internal::SkeinFunctions<Skein512State, skein512Init, skein512Update, skein512Final>;
+using Skein1024Functions
+    = internal::SkeinFunctions<Skein1024State, skein1024Init, skein1024Update, skein1024Final>;
 
 using Skein256_224HashEngine = internal::SkeinEngine<Skein256Functions, 224, 100>;
 using Skein256_256HashEngine = internal::SkeinEngine<Skein256Functions, 256, 101>;

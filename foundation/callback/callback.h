@@ -15,58 +15,65 @@
 
 namespace kestrow::callback {
 
-template <typename Args>
-class ICallback {
+template<typename Args>
+class ICallback
+{
 public:
     virtual ~ICallback() = default;
-    virtual void onCallback(const Args& args) = 0;
+    virtual void onCallback(const Args &args) = 0;
 };
 
-template <typename Args>
-class ICallbackHandler {
+template<typename Args>
+class ICallbackHandler
+{
 public:
     virtual ~ICallbackHandler() = default;
-    virtual void notify(const Args& args) = 0;
+    virtual void notify(const Args &args) = 0;
 };
 
-template <typename Args>
-class ICallbackCollection {
+template<typename Args>
+class ICallbackCollection
+{
 public:
     virtual ~ICallbackCollection() = default;
-    virtual ResultCode add(ICallback<Args>* callback) = 0;
-    virtual ResultCode remove(ICallback<Args>* callback) = 0;
+    virtual ResultCode add(ICallback<Args> *callback) = 0;
+    virtual ResultCode remove(ICallback<Args> *callback) = 0;
     virtual ResultCode removeAll() = 0;
 };
 
-template <typename Args>
-class CallbackHolder : public ICallbackHandler<Args>, public ICallbackCollection<Args> {
+template<typename Args>
+class CallbackHolder : public ICallbackHandler<Args>, public ICallbackCollection<Args>
+{
 public:
     CallbackHolder() = default;
-    CallbackHolder(const CallbackHolder&) = delete;
-    CallbackHolder& operator=(const CallbackHolder&) = delete;
+    CallbackHolder(const CallbackHolder &) = delete;
+    CallbackHolder &operator=(const CallbackHolder &) = delete;
 
-    ~CallbackHolder() override {
+    ~CallbackHolder() override
+    {
         closing.exchange(true);
         removeAll();
     }
 
-    ResultCode add(ICallback<Args>* callback) override {
+    ResultCode add(ICallback<Args> *callback) override
+    {
         if (callback == nullptr)
             return EResultCode::NullPointer;
         std::lock_guard<std::mutex> guard(mutex);
-        if (Entry* entry = find(callback)) {
+        if (Entry *entry = find(callback)) {
             entry->removePending = false;
             return EResultCode::AlreadyExists;
         }
-        entries.push_back(Entry{callback, false, false, false});
+        entries.push_back(Entry {callback, false, false, false});
         return {};
     }
 
-    ResultCode remove(ICallback<Args>* callback) override {
+    ResultCode remove(ICallback<Args> *callback) override
+    {
         if (callback == nullptr)
             return EResultCode::NullPointer;
         std::lock_guard<std::mutex> guard(mutex);
-        Entry* entry = find(callback);
+        Entry *entry = find(callback);
         if (entry == nullptr)
             return EResultCode::NotFound;
         if (entry->inCall) {
@@ -80,33 +87,36 @@ public:
 
     // Waits for calls in progress on other threads, so a listener must not
     // call it on its own collection.
-    ResultCode removeAll() override {
+    ResultCode removeAll() override
+    {
         std::unique_lock<std::mutex> guard(mutex);
         for (;;) {
-            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.inCall; }),
-                          entries.end());
+            entries.erase(
+                std::remove_if(entries.begin(), entries.end(), [](const Entry &e) { return !e.inCall; }),
+                entries.end());
             if (entries.empty())
                 return {};
             callReturned.wait(guard);
         }
     }
 
-    void notify(const Args& args) override {
+    void notify(const Args &args) override
+    {
         {
             std::lock_guard<std::mutex> guard(mutex);
-            entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [](const Entry& e) { return e.removePending; }),
-                          entries.end());
-            for (Entry& entry : entries)
+            entries.erase(std::remove_if(
+                              entries.begin(), entries.end(), [](const Entry &e) { return e.removePending; }),
+                entries.end());
+            for (Entry &entry : entries)
                 entry.notified = false;
         }
         while (!closing.load()) {
-            ICallback<Args>* callback = nullptr;
+            ICallback<Args> *callback = nullptr;
             {
                 std::lock_guard<std::mutex> guard(mutex);
-                for (Entry& entry : entries) {
-                    if (static_cast<void*>(entry.callback) != static_cast<void*>(this) && !entry.removePending &&
-                        !entry.notified) {
+                for (Entry &entry : entries) {
+                    if (static_cast<void *>(entry.callback) != static_cast<void *>(this)
+                        && !entry.removePending && !entry.notified) {
                         entry.inCall = true;
                         entry.notified = true;
                         callback = entry.callback;
@@ -119,7 +129,7 @@ public:
             callback->onCallback(args);
             {
                 std::lock_guard<std::mutex> guard(mutex);
-                if (Entry* entry = find(callback)) {
+                if (Entry *entry = find(callback)) {
                     entry->inCall = false;
                     if (entry->removePending)
                         entries.erase(entries.begin() + (entry - entries.data()));
@@ -130,15 +140,17 @@ public:
     }
 
 private:
-    struct Entry {
-        ICallback<Args>* callback;
+    struct Entry
+    {
+        ICallback<Args> *callback;
         bool inCall;
         bool notified;
         bool removePending;
     };
 
-    Entry* find(ICallback<Args>* callback) {
-        for (Entry& entry : entries) {
+    Entry *find(ICallback<Args> *callback)
+    {
+        for (Entry &entry : entries) {
             if (entry.callback == callback)
                 return &entry;
         }
@@ -147,7 +159,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable callReturned;
-    std::atomic<bool> closing{false};
+    std::atomic<bool> closing {false};
     std::vector<Entry> entries;
 };
 

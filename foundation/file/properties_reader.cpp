@@ -2,7 +2,8 @@
 
 namespace kestrow::file::internal {
 
-bool appendPropertyLine(std::string& logical, bool& pending, std::string physical) {
+bool appendPropertyLine(std::string &logical, bool &pending, std::string physical)
+{
     if (!physical.empty() && physical.back() == '\r')
         physical.pop_back();
     size_t begin = 0;
@@ -28,13 +29,14 @@ bool appendPropertyLine(std::string& logical, bool& pending, std::string physica
     return true;
 }
 
-void parsePropertyLine(const std::string& line, std::string& key, std::string& value) {
+void parsePropertyLine(const std::string &line, std::string &key, std::string &value)
+{
     key.clear();
     value.clear();
     bool inKey = true;
     char previous = '\0';
     for (const char c : line) {
-        std::string& part = inKey ? key : value;
+        std::string &part = inKey ? key : value;
         const bool escaped = previous == '\\';
         switch (c) {
         case '\\':

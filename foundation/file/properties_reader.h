@@ -13,20 +13,23 @@
 
 namespace kestrow::file {
 
-class IKeyFilter {
+class IKeyFilter
+{
 public:
     virtual ~IKeyFilter() = default;
-    virtual bool accept(const std::string& key) = 0;
+    virtual bool accept(const std::string &key) = 0;
 };
 
-class ITextTransform {
+class ITextTransform
+{
 public:
     virtual ~ITextTransform() = default;
-    virtual void apply(std::string& text) = 0;
+    virtual void apply(std::string &text) = 0;
 };
 
-template <typename T>
-class IPropertiesFileReader {
+template<typename T>
+class IPropertiesFileReader
+{
 public:
     using String = std::basic_string<T>;
     using Setter = vars::internal::IVariablesSetter<T>;
@@ -36,15 +39,19 @@ public:
     // `encoding` decodes a file without a byte-order mark. 5/5 for an empty
     // path or a null setter; else the reader's open failure, the first read
     // error or the first failure of the setter.
-    virtual ResultCode read(const String& path, Setter* setter, IKeyFilter* filter, ITextTransform* transform,
-                            bool acceptAll, const String& keyPrefix, ETextEncoding encoding) = 0;
-    virtual ResultCode read(const String& path, Setter* setter, IKeyFilter* filter, ITextTransform* transform,
-                            bool acceptAll, ETextEncoding encoding) = 0;
-    virtual ResultCode read(const String& path, Setter* setter, IKeyFilter* filter, ITextTransform* transform,
-                            ETextEncoding encoding) = 0;
-    virtual ResultCode read(const String& path, Setter* setter, bool acceptAll, const String& keyPrefix,
-                            ETextEncoding encoding) = 0;
-    virtual ResultCode read(const String& path, Setter* setter, ETextEncoding encoding) = 0;
+    virtual ResultCode read(const String &path, Setter *setter, IKeyFilter *filter, ITextTransform *transform,
+        bool acceptAll, const String &keyPrefix, ETextEncoding encoding)
+        = 0;
+    virtual ResultCode read(const String &path, Setter *setter, IKeyFilter *filter, ITextTransform *transform,
+        bool acceptAll, ETextEncoding encoding)
+        = 0;
+    virtual ResultCode read(const String &path, Setter *setter, IKeyFilter *filter, ITextTransform *transform,
+        ETextEncoding encoding)
+        = 0;
+    virtual ResultCode read(
+        const String &path, Setter *setter, bool acceptAll, const String &keyPrefix, ETextEncoding encoding)
+        = 0;
+    virtual ResultCode read(const String &path, Setter *setter, ETextEncoding encoding) = 0;
     // Ends a read running on another thread before its next line.
     virtual void stop() = 0;
 };
@@ -54,25 +61,27 @@ namespace internal {
 // Adds one physical line (as readLine gives it) to the logical line being
 // built. True when the logical line is complete; false when it continues on
 // the next line or the physical line was blank or a comment.
-bool appendPropertyLine(std::string& logical, bool& pending, std::string physical);
+bool appendPropertyLine(std::string &logical, bool &pending, std::string physical);
 
 // Splits a logical line at its first unescaped "=" or ":" and decodes the
 // escapes; the key comes back trimmed.
-void parsePropertyLine(const std::string& line, std::string& key, std::string& value);
+void parsePropertyLine(const std::string &line, std::string &key, std::string &value);
 
-template <typename T, typename Reader>
+template<typename T, typename Reader>
 class PropertiesFileReader;
 
-template <typename Reader>
-class PropertiesFileReader<char, Reader> : public IPropertiesFileReader<char> {
+template<typename Reader>
+class PropertiesFileReader<char, Reader> : public IPropertiesFileReader<char>
+{
 public:
     PropertiesFileReader() = default;
     ~PropertiesFileReader() override { setStopped(true); }
-    PropertiesFileReader(const PropertiesFileReader&) = delete;
-    PropertiesFileReader& operator=(const PropertiesFileReader&) = delete;
+    PropertiesFileReader(const PropertiesFileReader &) = delete;
+    PropertiesFileReader &operator=(const PropertiesFileReader &) = delete;
 
-    ResultCode read(const String& path, Setter* setter, IKeyFilter* filter, ITextTransform* transform,
-                    bool acceptAll, const String& keyPrefix, ETextEncoding encoding) override {
+    ResultCode read(const String &path, Setter *setter, IKeyFilter *filter, ITextTransform *transform,
+        bool acceptAll, const String &keyPrefix, ETextEncoding encoding) override
+    {
         if (path.empty() || setter == nullptr)
             return EResultCode::InvalidArgument;
         setStopped(false);
@@ -82,11 +91,11 @@ public:
             return opened;
 
         ResultCode result;
-        auto keepFirst = [&result](const ResultCode& code) {
+        auto keepFirst = [&result](const ResultCode &code) {
             if (result.isOk())
                 result = code;
         };
-        auto deliver = [&](const std::string& line) {
+        auto deliver = [&](const std::string &line) {
             std::string key, value;
             parsePropertyLine(line, key, value);
             if (key.empty())
@@ -101,7 +110,7 @@ public:
             if (!keyPrefix.empty())
                 key.insert(0, keyPrefix);
             if (acceptAll || filter == nullptr || filter->accept(key))
-                keepFirst(setter->setVariable(key, value, vars::internal::SVariableOptions{false, 1}));
+                keepFirst(setter->setVariable(key, value, vars::internal::SVariableOptions {false, 1}));
         };
 
         std::string logical, physical;
@@ -122,30 +131,36 @@ public:
         return result;
     }
 
-    ResultCode read(const String& path, Setter* setter, IKeyFilter* filter, ITextTransform* transform,
-                    bool acceptAll, ETextEncoding encoding) override {
+    ResultCode read(const String &path, Setter *setter, IKeyFilter *filter, ITextTransform *transform,
+        bool acceptAll, ETextEncoding encoding) override
+    {
         return read(path, setter, filter, transform, acceptAll, String(), encoding);
     }
-    ResultCode read(const String& path, Setter* setter, IKeyFilter* filter, ITextTransform* transform,
-                    ETextEncoding encoding) override {
+    ResultCode read(const String &path, Setter *setter, IKeyFilter *filter, ITextTransform *transform,
+        ETextEncoding encoding) override
+    {
         return read(path, setter, filter, transform, true, String(), encoding);
     }
-    ResultCode read(const String& path, Setter* setter, bool acceptAll, const String& keyPrefix,
-                    ETextEncoding encoding) override {
+    ResultCode read(const String &path, Setter *setter, bool acceptAll, const String &keyPrefix,
+        ETextEncoding encoding) override
+    {
         return read(path, setter, nullptr, nullptr, acceptAll, keyPrefix, encoding);
     }
-    ResultCode read(const String& path, Setter* setter, ETextEncoding encoding) override {
+    ResultCode read(const String &path, Setter *setter, ETextEncoding encoding) override
+    {
         return read(path, setter, nullptr, nullptr, true, String(), encoding);
     }
 
     void stop() override { setStopped(true); }
 
 private:
-    void setStopped(bool value) {
+    void setStopped(bool value)
+    {
         sync::ScopedLock lock(&locker);
         stopped = value;
     }
-    bool isStopped() {
+    bool isStopped()
+    {
         sync::ScopedLock lock(&locker);
         return stopped;
     }

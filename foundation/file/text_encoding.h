@@ -18,7 +18,8 @@ enum class ETextEncoding : int32_t {
 
 // The mark that the first `count` bytes of a file begin with (at most four
 // are looked at). FF FE 00 00 is UTF-32 little-endian, not UTF-16.
-inline ETextEncoding classifyByteOrderMark(const uint8_t* bytes, size_t count) {
+inline ETextEncoding classifyByteOrderMark(const uint8_t *bytes, size_t count)
+{
     if (bytes == nullptr)
         return ETextEncoding::Unknown;
     if (count >= 4 && bytes[0] == 0x00 && bytes[1] == 0x00 && bytes[2] == 0xFE && bytes[3] == 0xFF)
@@ -35,14 +36,19 @@ inline ETextEncoding classifyByteOrderMark(const uint8_t* bytes, size_t count) {
 }
 
 // Bytes that the mark occupies at the start of the file.
-inline int byteOrderMarkLength(ETextEncoding encoding) {
+inline int byteOrderMarkLength(ETextEncoding encoding)
+{
     switch (encoding) {
-    case ETextEncoding::Utf8: return 3;
+    case ETextEncoding::Utf8:
+        return 3;
     case ETextEncoding::Utf16BE:
-    case ETextEncoding::Utf16LE: return 2;
+    case ETextEncoding::Utf16LE:
+        return 2;
     case ETextEncoding::Utf32BE:
-    case ETextEncoding::Utf32LE: return 4;
-    default: return 0;
+    case ETextEncoding::Utf32LE:
+        return 4;
+    default:
+        return 0;
     }
 }
 

@@ -13,24 +13,30 @@ namespace {
 
 // The test that stands for "the file attributes can be read and it is not a
 // folder".
-bool isReadableFilePath(const std::string& path) {
+bool isReadableFilePath(const std::string &path)
+{
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 // Bytes in one code unit of the encoding that TextFileReader decodes with.
-size_t unitSize(ETextEncoding encoding) {
+size_t unitSize(ETextEncoding encoding)
+{
     switch (encoding) {
     case ETextEncoding::Utf16BE:
-    case ETextEncoding::Utf16LE: return 2;
+    case ETextEncoding::Utf16LE:
+        return 2;
     case ETextEncoding::Utf32BE:
-    case ETextEncoding::Utf32LE: return 4;
-    default: return 1;
+    case ETextEncoding::Utf32LE:
+        return 4;
+    default:
+        return 1;
     }
 }
 
-uint32_t unitValue(const char* p, size_t size, bool bigEndian) {
+uint32_t unitValue(const char *p, size_t size, bool bigEndian)
+{
     uint32_t value = 0;
     for (size_t i = 0; i < size; ++i) {
         const auto byte = static_cast<uint8_t>(p[bigEndian ? i : size - 1 - i]);
@@ -39,12 +45,14 @@ uint32_t unitValue(const char* p, size_t size, bool bigEndian) {
     return value;
 }
 
-bool isBigEndian(ETextEncoding encoding) {
+bool isBigEndian(ETextEncoding encoding)
+{
     return encoding == ETextEncoding::Utf16BE || encoding == ETextEncoding::Utf32BE;
 }
 
 // Throws std::range_error on a malformed sequence, as the helpers it ends in do.
-std::wstring decodeToWide(const std::string& raw, ETextEncoding encoding) {
+std::wstring decodeToWide(const std::string &raw, ETextEncoding encoding)
+{
     const size_t size = unitSize(encoding);
     if (size == 1)
         return utf8ToWide(raw);
@@ -68,7 +76,8 @@ std::wstring decodeToWide(const std::string& raw, ETextEncoding encoding) {
     return wide;
 }
 
-bool decodeToUtf8(const std::string& raw, ETextEncoding encoding, std::string& out) {
+bool decodeToUtf8(const std::string &raw, ETextEncoding encoding, std::string &out)
+{
     try {
         if (unitSize(encoding) == 1) {
             utf8ToWide(raw); // validates; the bytes themselves are already the answer
@@ -77,24 +86,26 @@ bool decodeToUtf8(const std::string& raw, ETextEncoding encoding, std::string& o
             out = wideToUtf8(decodeToWide(raw, encoding));
         }
         return true;
-    } catch (const std::range_error&) {
+    } catch (const std::range_error &) {
         return false;
     }
 }
 
-bool isLineFeedUnit(const char* unit, size_t size, bool bigEndian) {
+bool isLineFeedUnit(const char *unit, size_t size, bool bigEndian)
+{
     return unitValue(unit, size, bigEndian) == '\n';
 }
 
 } // namespace
 
-ResultCode detectTextEncoding(const std::string& path, ETextEncoding& encoding) {
+ResultCode detectTextEncoding(const std::string &path, ETextEncoding &encoding)
+{
     encoding = ETextEncoding::Unknown;
     if (path.empty())
         return EResultCode::EmptyFileName;
     if (!isReadableFilePath(path))
         return EResultCode::FileNotFound;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE *f = std::fopen(path.c_str(), "rb");
     if (f == nullptr)
         return EResultCode::CannotOpen;
     uint8_t head[4] = {};
@@ -106,9 +117,13 @@ ResultCode detectTextEncoding(const std::string& path, ETextEncoding& encoding) 
 
 // Utf8FileReader
 
-Utf8FileReader::~Utf8FileReader() { close(); }
+Utf8FileReader::~Utf8FileReader()
+{
+    close();
+}
 
-ResultCode Utf8FileReader::open(const std::string& path, ETextEncoding) {
+ResultCode Utf8FileReader::open(const std::string &path, ETextEncoding)
+{
     lastError = {};
     if (isOpen())
         return EResultCode::AlreadyOpen;
@@ -131,7 +146,8 @@ ResultCode Utf8FileReader::open(const std::string& path, ETextEncoding) {
     return result;
 }
 
-void Utf8FileReader::close() {
+void Utf8FileReader::close()
+{
     if (file != nullptr) {
         std::fclose(file);
         file = nullptr;
@@ -141,17 +157,33 @@ void Utf8FileReader::close() {
     lastError = {};
 }
 
-bool Utf8FileReader::isOpen() { return file != nullptr; }
+bool Utf8FileReader::isOpen()
+{
+    return file != nullptr;
+}
 
-std::string Utf8FileReader::getFileName() { return fileName; }
+std::string Utf8FileReader::getFileName()
+{
+    return fileName;
+}
 
-ETextEncoding Utf8FileReader::getDetectedEncoding() { return detectedEncoding; }
+ETextEncoding Utf8FileReader::getDetectedEncoding()
+{
+    return detectedEncoding;
+}
 
-ETextEncoding Utf8FileReader::getEncoding() { return ETextEncoding::Utf8; }
+ETextEncoding Utf8FileReader::getEncoding()
+{
+    return ETextEncoding::Utf8;
+}
 
-ResultCode Utf8FileReader::getLastError() { return lastError; }
+ResultCode Utf8FileReader::getLastError()
+{
+    return lastError;
+}
 
-ResultCode Utf8FileReader::rewind() {
+ResultCode Utf8FileReader::rewind()
+{
     if (!isOpen())
         return EResultCode::NotOpen;
     std::clearerr(file);
@@ -160,7 +192,8 @@ ResultCode Utf8FileReader::rewind() {
     return {};
 }
 
-std::string Utf8FileReader::readAll() {
+std::string Utf8FileReader::readAll()
+{
     lastError = {};
     if (!isOpen()) {
         lastError = EResultCode::NotOpen;
@@ -180,7 +213,8 @@ std::string Utf8FileReader::readAll() {
     return text;
 }
 
-bool Utf8FileReader::readLine(std::string& line) {
+bool Utf8FileReader::readLine(std::string &line)
+{
     lastError = {};
     if (!isOpen()) {
         lastError = EResultCode::NotOpen;
@@ -213,9 +247,13 @@ bool Utf8FileReader::readLine(std::string& line) {
 
 namespace internal {
 
-TextFileReader<char>::~TextFileReader() { close(); }
+TextFileReader<char>::~TextFileReader()
+{
+    close();
+}
 
-ResultCode TextFileReader<char>::open(const std::string& path, ETextEncoding defaultEncoding) {
+ResultCode TextFileReader<char>::open(const std::string &path, ETextEncoding defaultEncoding)
+{
     lastError = {};
     if (isOpen())
         return EResultCode::AlreadyOpen;
@@ -236,7 +274,8 @@ ResultCode TextFileReader<char>::open(const std::string& path, ETextEncoding def
     return rewind();
 }
 
-void TextFileReader<char>::close() {
+void TextFileReader<char>::close()
+{
     if (stream.is_open())
         stream.close();
     stream.clear();
@@ -245,17 +284,33 @@ void TextFileReader<char>::close() {
     lastError = {};
 }
 
-bool TextFileReader<char>::isOpen() { return stream.is_open(); }
+bool TextFileReader<char>::isOpen()
+{
+    return stream.is_open();
+}
 
-std::string TextFileReader<char>::getFileName() { return fileName; }
+std::string TextFileReader<char>::getFileName()
+{
+    return fileName;
+}
 
-ETextEncoding TextFileReader<char>::getDetectedEncoding() { return detectedEncoding; }
+ETextEncoding TextFileReader<char>::getDetectedEncoding()
+{
+    return detectedEncoding;
+}
 
-ETextEncoding TextFileReader<char>::getEncoding() { return encoding; }
+ETextEncoding TextFileReader<char>::getEncoding()
+{
+    return encoding;
+}
 
-ResultCode TextFileReader<char>::getLastError() { return lastError; }
+ResultCode TextFileReader<char>::getLastError()
+{
+    return lastError;
+}
 
-ResultCode TextFileReader<char>::rewind() {
+ResultCode TextFileReader<char>::rewind()
+{
     if (!isOpen())
         return EResultCode::NotOpen;
     stream.clear();
@@ -267,7 +322,8 @@ ResultCode TextFileReader<char>::rewind() {
     return {};
 }
 
-std::string TextFileReader<char>::readAll() {
+std::string TextFileReader<char>::readAll()
+{
     lastError = {};
     if (!isOpen()) {
         lastError = EResultCode::NotOpen;
@@ -290,7 +346,8 @@ std::string TextFileReader<char>::readAll() {
     return text;
 }
 
-bool TextFileReader<char>::readLine(std::string& line) {
+bool TextFileReader<char>::readLine(std::string &line)
+{
     lastError = {};
     if (!isOpen()) {
         lastError = EResultCode::NotOpen;

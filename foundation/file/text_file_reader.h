@@ -12,14 +12,15 @@
 
 namespace kestrow::file {
 
-template <typename T>
-class ITextFileReader {
+template<typename T>
+class ITextFileReader
+{
 public:
     virtual ~ITextFileReader() = default;
 
     // 5/54 already open, 5/40 empty path, 5/41 missing file or a folder,
     // else the reader's own open and rewind failures.
-    virtual ResultCode open(const std::basic_string<T>& path, ETextEncoding defaultEncoding) = 0;
+    virtual ResultCode open(const std::basic_string<T> &path, ETextEncoding defaultEncoding) = 0;
     virtual void close() = 0;
     virtual bool isOpen() = 0;
     virtual std::basic_string<T> getFileName() = 0;
@@ -32,24 +33,25 @@ public:
     // The next line without its line feed (a carriage return before it
     // stays). Meeting the end at once gives true and an empty line, the call
     // after that false; a read error ends the reading.
-    virtual bool readLine(std::basic_string<T>& line) = 0;
+    virtual bool readLine(std::basic_string<T> &line) = 0;
     // Back to the first byte after the mark.
     virtual ResultCode rewind() = 0;
 };
 
 // The mark at the start of the file. 5/40 empty path, 5/41 missing file or
 // a folder, 5/42 the file cannot be opened; `encoding` is 0 on failure.
-ResultCode detectTextEncoding(const std::string& path, ETextEncoding& encoding);
+ResultCode detectTextEncoding(const std::string &path, ETextEncoding &encoding);
 
-class Utf8FileReader : public ITextFileReader<char> {
+class Utf8FileReader : public ITextFileReader<char>
+{
 public:
     Utf8FileReader() = default;
     ~Utf8FileReader() override;
-    Utf8FileReader(const Utf8FileReader&) = delete;
-    Utf8FileReader& operator=(const Utf8FileReader&) = delete;
+    Utf8FileReader(const Utf8FileReader &) = delete;
+    Utf8FileReader &operator=(const Utf8FileReader &) = delete;
 
     // The default encoding is ignored; 3/errno when the file cannot be opened.
-    ResultCode open(const std::string& path, ETextEncoding defaultEncoding) override;
+    ResultCode open(const std::string &path, ETextEncoding defaultEncoding) override;
     void close() override;
     bool isOpen() override;
     std::string getFileName() override;
@@ -60,11 +62,11 @@ public:
     // The bytes after the mark unchanged, NUL bytes included; after a read
     // error, what was read before it.
     std::string readAll() override;
-    bool readLine(std::string& line) override;
+    bool readLine(std::string &line) override;
     ResultCode rewind() override;
 
 private:
-    std::FILE* file = nullptr;
+    std::FILE *file = nullptr;
     std::string fileName;
     ETextEncoding detectedEncoding = ETextEncoding::Unknown;
     ResultCode lastError;
@@ -72,21 +74,22 @@ private:
 
 namespace internal {
 
-template <typename T>
+template<typename T>
 class TextFileReader;
 
-template <>
-class TextFileReader<char> : public ITextFileReader<char> {
+template<>
+class TextFileReader<char> : public ITextFileReader<char>
+{
 public:
     TextFileReader() = default;
     ~TextFileReader() override;
-    TextFileReader(const TextFileReader&) = delete;
-    TextFileReader& operator=(const TextFileReader&) = delete;
+    TextFileReader(const TextFileReader &) = delete;
+    TextFileReader &operator=(const TextFileReader &) = delete;
 
     // Decodes by the mark; without one by `defaultEncoding` (UTF-8 for any
     // value that names no UTF-16 or UTF-32 form). 5/42 when the file cannot
     // be opened.
-    ResultCode open(const std::string& path, ETextEncoding defaultEncoding) override;
+    ResultCode open(const std::string &path, ETextEncoding defaultEncoding) override;
     void close() override;
     bool isOpen() override;
     std::string getFileName() override;
@@ -96,7 +99,7 @@ public:
     // "" and 5/45 on a read error or a malformed sequence.
     std::string readAll() override;
     // A malformed sequence gives an empty line and 5/45.
-    bool readLine(std::string& line) override;
+    bool readLine(std::string &line) override;
     ResultCode rewind() override;
 
 private:

@@ -8,18 +8,21 @@ namespace kestrow {
 
 AppTranslator::~AppTranslator() = default;
 
-QString AppTranslator::translate(const char* context, const char* sourceText,
-                                 const char* disambiguation, int n) const
+QString AppTranslator::translate(
+    const char *context, const char *sourceText, const char *disambiguation, int n) const
 {
     return QTranslator::translate(context, sourceText, disambiguation, n);
 }
 
-bool AppTranslator::isEmpty() const { return false; }
+bool AppTranslator::isEmpty() const
+{
+    return false;
+}
 
 } // namespace kestrow
 
-QString MyTranslator::translate(const char* context, const char* sourceText,
-                                const char* /*disambiguation*/, int /*n*/) const
+QString MyTranslator::translate(
+    const char *context, const char *sourceText, const char * /*disambiguation*/, int /*n*/) const
 {
     const std::string translated = kestrow::i18n::getStrBundleMgr()->translate(context, sourceText);
     if (!translated.empty())

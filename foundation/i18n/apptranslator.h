@@ -8,11 +8,12 @@
 
 namespace kestrow {
 
-class AppTranslator : public QTranslator {
+class AppTranslator : public QTranslator
+{
 public:
     ~AppTranslator() override;
-    QString translate(const char* context, const char* sourceText,
-                      const char* disambiguation = nullptr, int n = -1) const override;
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+        int n = -1) const override;
     // Never empty, so that Qt always asks it.
     bool isEmpty() const override;
 };
@@ -21,8 +22,9 @@ public:
 
 // Answers from the manager; the source text where the manager has nothing
 // (or an empty translation). Disambiguation and count make no difference.
-class MyTranslator : public kestrow::AppTranslator {
+class MyTranslator : public kestrow::AppTranslator
+{
 public:
-    QString translate(const char* context, const char* sourceText,
-                      const char* disambiguation = nullptr, int n = -1) const override;
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+        int n = -1) const override;
 };

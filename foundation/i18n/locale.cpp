@@ -12,31 +12,35 @@ using quendal::locale::LocaleTable;
 
 // Builds the whole record first, so that a failed allocation leaves the
 // caller's record as it was.
-void copyRow(const LocaleRow& row, internal::Locale<char>& locale)
+void copyRow(const LocaleRow &row, internal::Locale<char> &locale)
 {
     locale = internal::Locale<char>(row.lcid, row.primaryLangId, row.subLangId, row.displayName,
-                                     row.languageName, row.countryName, row.isoName,
-                                     row.languageCode, row.countryCode);
+        row.languageName, row.countryName, row.isoName, row.languageCode, row.countryCode);
 }
 
-struct HomeCountry {
-    const char* language;
+struct HomeCountry
+{
+    const char *language;
     std::size_t row;
 };
 
 // Searched in this order, before the table itself.
 constexpr HomeCountry HomeCountries[] = {
-    {"en", quendal::locale::EnUsRow}, {"el", quendal::locale::ElGrRow},
-    {"de", quendal::locale::DeDeRow}, {"fr", quendal::locale::FrFrRow},
-    {"es", quendal::locale::EsEsRow}, {"it", quendal::locale::ItItRow},
-    {"pt", quendal::locale::PtPtRow}, {"ru", quendal::locale::RuRuRow},
+    {"en", quendal::locale::EnUsRow},
+    {"el", quendal::locale::ElGrRow},
+    {"de", quendal::locale::DeDeRow},
+    {"fr", quendal::locale::FrFrRow},
+    {"es", quendal::locale::EsEsRow},
+    {"it", quendal::locale::ItItRow},
+    {"pt", quendal::locale::PtPtRow},
+    {"ru", quendal::locale::RuRuRow},
 };
 
 } // namespace
 
-bool findLocaleById(internal::Locale<char>& locale, int lcid)
+bool findLocaleById(internal::Locale<char> &locale, int lcid)
 {
-    for (const LocaleRow& row : LocaleTable) {
+    for (const LocaleRow &row : LocaleTable) {
         if (row.lcid == lcid) {
             copyRow(row, locale);
             return true;
@@ -45,10 +49,9 @@ bool findLocaleById(internal::Locale<char>& locale, int lcid)
     return false;
 }
 
-bool findLocaleByCode(internal::Locale<char>& locale, const std::string& language,
-                      const std::string& country)
+bool findLocaleByCode(internal::Locale<char> &locale, const std::string &language, const std::string &country)
 {
-    for (const LocaleRow& row : LocaleTable) {
+    for (const LocaleRow &row : LocaleTable) {
         if (equalsNoCase(language, row.languageCode)
             && (country.empty() || equalsNoCase(country, row.countryCode))) {
             copyRow(row, locale);
@@ -58,23 +61,23 @@ bool findLocaleByCode(internal::Locale<char>& locale, const std::string& languag
     return false;
 }
 
-void getDefaultLocale(internal::Locale<char>& locale)
+void getDefaultLocale(internal::Locale<char> &locale)
 {
     copyRow(LocaleTable[quendal::locale::EnUsRow], locale);
 }
 
-bool fillDefaultCountry(const std::string& language, std::string& country)
+bool fillDefaultCountry(const std::string &language, std::string &country)
 {
     trim(country);
     if (!country.empty())
         return false;
-    for (const HomeCountry& home : HomeCountries) {
+    for (const HomeCountry &home : HomeCountries) {
         if (equalsNoCase(language, home.language)) {
             country = LocaleTable[home.row].countryCode;
             return true;
         }
     }
-    for (const LocaleRow& row : LocaleTable) {
+    for (const LocaleRow &row : LocaleTable) {
         if (equalsNoCase(language, row.languageCode)) {
             country = row.countryCode;
             return true;

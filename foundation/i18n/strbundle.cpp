@@ -13,12 +13,12 @@ namespace kestrow::i18n::internal {
 
 namespace {
 
-constexpr const char* TranslationsFolderName = "languages";
-constexpr const char* ListFileSuffix = ".langs.xml";
-constexpr const char* AnyContext = "*";
+constexpr const char *TranslationsFolderName = "languages";
+constexpr const char *ListFileSuffix = ".langs.xml";
+constexpr const char *AnyContext = "*";
 
 // Only a regular file: a folder is no list, and a device could be read forever.
-bool isRegularFile(const std::string& path)
+bool isRegularFile(const std::string &path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
@@ -26,7 +26,7 @@ bool isRegularFile(const std::string& path)
 
 } // namespace
 
-bool ItemNameCmp::operator()(const std::string& a, const std::string& b) const
+bool ItemNameCmp::operator()(const std::string &a, const std::string &b) const
 {
     const std::size_t length = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < length; ++i) {
@@ -38,18 +38,18 @@ bool ItemNameCmp::operator()(const std::string& a, const std::string& b) const
     return a.size() < b.size();
 }
 
-template <typename CharT>
+template<typename CharT>
 StrBundleTrMgr<CharT>::StrBundleTrMgr(
     std::shared_ptr<ITranslationListLoaderFactory<CharT>> listLoaderFactory_,
     std::shared_ptr<ILocaleResLoaderFactory<CharT>> resLoaderFactory_)
-    : listLoaderFactory(std::move(listLoaderFactory_)),
-      resLoaderFactory(std::move(resLoaderFactory_))
+    : listLoaderFactory(std::move(listLoaderFactory_))
+    , resLoaderFactory(std::move(resLoaderFactory_))
 {
 }
 
-template <typename CharT>
-typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::translate(const CharT* context,
-                                                                         const CharT* source)
+template<typename CharT>
+typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::translate(
+    const CharT *context, const CharT *source)
 {
     if (source == nullptr)
         return String();
@@ -61,11 +61,11 @@ typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::translate(const Ch
 
     // A class's own context first, then the entries meant for any context,
     // then those written without one.
-    const ContextMap& contexts = found->second;
+    const ContextMap &contexts = found->second;
     const bool noContext = context == nullptr || context[0] == '\0';
     const String tries[3] = {noContext ? String() : String(context), String(AnyContext),
-                             noContext ? String(AnyContext) : String()};
-    for (const String& key : tries) {
+        noContext ? String(AnyContext) : String()};
+    for (const String &key : tries) {
         const auto hit = contexts.find(key);
         if (hit != contexts.end())
             return hit->second;
@@ -73,15 +73,15 @@ typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::translate(const Ch
     return sourceText;
 }
 
-template <typename CharT>
+template<typename CharT>
 int StrBundleTrMgr<CharT>::getTranslationCount()
 {
     std::lock_guard<Guarded<std::vector<Translation<CharT>>>> guard(translationList);
     return static_cast<int>(translationList.value.size());
 }
 
-template <typename CharT>
-bool StrBundleTrMgr<CharT>::getTranslation(Translation<CharT>& translation, int index)
+template<typename CharT>
+bool StrBundleTrMgr<CharT>::getTranslation(Translation<CharT> &translation, int index)
 {
     std::lock_guard<Guarded<std::vector<Translation<CharT>>>> guard(translationList);
     if (index < 0 || static_cast<std::size_t>(index) >= translationList.value.size())
@@ -90,8 +90,8 @@ bool StrBundleTrMgr<CharT>::getTranslation(Translation<CharT>& translation, int 
     return true;
 }
 
-template <typename CharT>
-ResultCode StrBundleTrMgr<CharT>::setBundleName(const String& name)
+template<typename CharT>
+ResultCode StrBundleTrMgr<CharT>::setBundleName(const String &name)
 {
     std::lock_guard<Guarded<String>> guard(bundleName);
     if (!equalsNoCase(name, bundleName.value)) {
@@ -102,9 +102,8 @@ ResultCode StrBundleTrMgr<CharT>::setBundleName(const String& name)
     return {};
 }
 
-template <typename CharT>
-ResultCode StrBundleTrMgr<CharT>::loadLocale(const String& language_, const String& country_,
-                                             bool force)
+template<typename CharT>
+ResultCode StrBundleTrMgr<CharT>::loadLocale(const String &language_, const String &country_, bool force)
 {
     if (!listLoaderFactory || !resLoaderFactory)
         return EResultCode::NoFactory;
@@ -116,8 +115,7 @@ ResultCode StrBundleTrMgr<CharT>::loadLocale(const String& language_, const Stri
 
     // Every listed file is read as a translation file, whatever its type says.
     std::shared_ptr<ILocaleResLoader<CharT>> loader;
-    ResultCode result =
-        createLocaleResLoader(loader, static_cast<int>(ETranslationFileType::Translations));
+    ResultCode result = createLocaleResLoader(loader, static_cast<int>(ETranslationFileType::Translations));
     if (!result.isOk())
         return result;
 
@@ -125,7 +123,7 @@ ResultCode StrBundleTrMgr<CharT>::loadLocale(const String& language_, const Stri
     result = loadTranslationList(list);
     if (result.isOk()) {
         const String folder = getTranslationsFolder();
-        for (const Translation<CharT>& entry : list) {
+        for (const Translation<CharT> &entry : list) {
             Locale<CharT> row;
             if (!equalsNoCase(entry.language, language_) || !equalsNoCase(entry.country, country_)
                 || !findLocaleByCode(row, entry.language, entry.country))
@@ -145,7 +143,7 @@ ResultCode StrBundleTrMgr<CharT>::loadLocale(const String& language_, const Stri
     return result;
 }
 
-template <typename CharT>
+template<typename CharT>
 ResultCode StrBundleTrMgr<CharT>::unload()
 {
     clearTranslations();
@@ -153,8 +151,8 @@ ResultCode StrBundleTrMgr<CharT>::unload()
     return {};
 }
 
-template <typename CharT>
-ResultCode StrBundleTrMgr<CharT>::loadTranslationList(std::vector<Translation<CharT>>& list)
+template<typename CharT>
+ResultCode StrBundleTrMgr<CharT>::loadTranslationList(std::vector<Translation<CharT>> &list)
 {
     if (!listLoaderFactory)
         return EResultCode::NoFactory;
@@ -175,7 +173,7 @@ ResultCode StrBundleTrMgr<CharT>::loadTranslationList(std::vector<Translation<Ch
     Locale<CharT> english;
     getDefaultLocale(english);
     bool hasEnglish = false;
-    for (const Translation<CharT>& entry : list) {
+    for (const Translation<CharT> &entry : list) {
         if (equalsNoCase(entry.language, english.languageCode)
             && equalsNoCase(entry.country, english.countryCode))
             hasEnglish = true;
@@ -194,34 +192,34 @@ ResultCode StrBundleTrMgr<CharT>::loadTranslationList(std::vector<Translation<Ch
     return {};
 }
 
-template <typename CharT>
+template<typename CharT>
 typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getBundleName()
 {
     return bundleName.get();
 }
 
-template <typename CharT>
+template<typename CharT>
 typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getLanguage()
 {
     return language.get();
 }
 
-template <typename CharT>
+template<typename CharT>
 typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getCountry()
 {
     return country.get();
 }
 
-template <typename CharT>
+template<typename CharT>
 std::size_t StrBundleTrMgr<CharT>::getSourceCount()
 {
     std::lock_guard<Guarded<SourceMap>> guard(translations);
     return translations.value.size();
 }
 
-template <typename CharT>
-void StrBundleTrMgr<CharT>::addTranslation(const String& context, const String& source,
-                                           const String& translation)
+template<typename CharT>
+void StrBundleTrMgr<CharT>::addTranslation(
+    const String &context, const String &source, const String &translation)
 {
     std::lock_guard<Guarded<SourceMap>> guard(translations);
     const auto found = translations.value.find(source);
@@ -232,9 +230,9 @@ void StrBundleTrMgr<CharT>::addTranslation(const String& context, const String& 
     }
 }
 
-template <typename CharT>
-bool StrBundleTrMgr<CharT>::isLocaleLoaded(const String& bundleName_, const String& language_,
-                                           const String& country_)
+template<typename CharT>
+bool StrBundleTrMgr<CharT>::isLocaleLoaded(
+    const String &bundleName_, const String &language_, const String &country_)
 {
     if (!equalsNoCase(bundleName_, getBundleName()) || !equalsNoCase(language_, getLanguage())
         || !equalsNoCase(country_, getCountry()))
@@ -242,7 +240,7 @@ bool StrBundleTrMgr<CharT>::isLocaleLoaded(const String& bundleName_, const Stri
     return getSourceCount() > 0;
 }
 
-template <typename CharT>
+template<typename CharT>
 typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getTranslationsFolder()
 {
     String folder = getAppDirectory();
@@ -250,7 +248,7 @@ typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getTranslationsFol
     return folder;
 }
 
-template <typename CharT>
+template<typename CharT>
 typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getTranslationListPath()
 {
     // File names are case-sensitive here: the list is always named in lower case.
@@ -262,13 +260,13 @@ typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getTranslationList
     return path;
 }
 
-template <typename CharT>
+template<typename CharT>
 ResultCode StrBundleTrMgr<CharT>::createLocaleResLoader(
-    std::shared_ptr<ILocaleResLoader<CharT>>& loader, int fileType)
+    std::shared_ptr<ILocaleResLoader<CharT>> &loader, int fileType)
 {
     if (!resLoaderFactory)
         return EResultCode::NoFactory;
-    ILocaleResLoader<CharT>* created = nullptr;
+    ILocaleResLoader<CharT> *created = nullptr;
     const ResultCode result = resLoaderFactory->create(&created, fileType);
     if (!result.isOk()) {
         delete created;
@@ -278,13 +276,13 @@ ResultCode StrBundleTrMgr<CharT>::createLocaleResLoader(
     return {};
 }
 
-template <typename CharT>
+template<typename CharT>
 ResultCode StrBundleTrMgr<CharT>::createTranslationListLoader(
-    std::shared_ptr<ITranslationListLoader<CharT>>& loader)
+    std::shared_ptr<ITranslationListLoader<CharT>> &loader)
 {
     if (!listLoaderFactory)
         return EResultCode::NoFactory;
-    ITranslationListLoader<CharT>* created = nullptr;
+    ITranslationListLoader<CharT> *created = nullptr;
     const ResultCode result = listLoaderFactory->create(&created);
     if (!result.isOk()) {
         delete created;
@@ -294,14 +292,14 @@ ResultCode StrBundleTrMgr<CharT>::createTranslationListLoader(
     return {};
 }
 
-template <typename CharT>
+template<typename CharT>
 void StrBundleTrMgr<CharT>::clearTranslations()
 {
     std::lock_guard<Guarded<SourceMap>> guard(translations);
     translations.value.clear();
 }
 
-template <typename CharT>
+template<typename CharT>
 void StrBundleTrMgr<CharT>::clearTranslationList()
 {
     std::lock_guard<Guarded<std::vector<Translation<CharT>>>> guard(translationList);
@@ -312,8 +310,7 @@ template class StrBundleTrMgr<char>;
 
 std::shared_ptr<IStrBundleMgr<char>> createStrBundleMgr()
 {
-    return std::make_shared<StrBundleTrMgr<char>>(
-        std::make_shared<TranslationListLoaderFactory<char>>(),
+    return std::make_shared<StrBundleTrMgr<char>>(std::make_shared<TranslationListLoaderFactory<char>>(),
         std::make_shared<LocaleResLoaderFactory<char>>());
 }
 
@@ -329,7 +326,7 @@ std::exception_ptr processManagerError;
 
 } // namespace
 
-internal::IStrBundleMgr<char>* getStrBundleMgr()
+internal::IStrBundleMgr<char> *getStrBundleMgr()
 {
     std::call_once(processManagerOnce, [] {
         try {

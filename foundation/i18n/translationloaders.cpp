@@ -18,42 +18,42 @@ namespace {
 
 // Only a regular file: a folder cannot be read, and a device such as
 // /dev/zero named by a hostile include would never end.
-bool isRegularFile(const std::string& path)
+bool isRegularFile(const std::string &path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
-std::string canonicalPath(const std::string& path)
+std::string canonicalPath(const std::string &path)
 {
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::canonical(path, error);
     return error ? path : canonical.string();
 }
 
-std::string attributeText(const pugi::xml_node& node, const char* name)
+std::string attributeText(const pugi::xml_node &node, const char *name)
 {
     std::string text = node.attribute(name).value();
     trim(text);
     return text;
 }
 
-bool isElement(const pugi::xml_node& node, const char* name)
+bool isElement(const pugi::xml_node &node, const char *name)
 {
     return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
 }
 
 // A processing instruction may carry the same name: only elements count.
-pugi::xml_node firstElement(const pugi::xml_node& parent, const char* name)
+pugi::xml_node firstElement(const pugi::xml_node &parent, const char *name)
 {
-    for (const pugi::xml_node& node : parent.children()) {
+    for (const pugi::xml_node &node : parent.children()) {
         if (isElement(node, name))
             return node;
     }
     return pugi::xml_node();
 }
 
-int fileTypeOf(const std::string& text)
+int fileTypeOf(const std::string &text)
 {
     if (equalsNoCase(text, "properties"))
         return static_cast<int>(ETranslationFileType::Properties);
@@ -68,8 +68,8 @@ int fileTypeOf(const std::string& text)
 
 // ---- translation list ------------------------------------------------------
 
-template <typename CharT>
-ResultCode TranslationListLoaderXml<CharT>::load(const String& /*bundleName*/, const String& path)
+template<typename CharT>
+ResultCode TranslationListLoaderXml<CharT>::load(const String & /*bundleName*/, const String &path)
 {
     list.clear();
     file::Utf8FileReader reader;
@@ -85,14 +85,13 @@ ResultCode TranslationListLoaderXml<CharT>::load(const String& /*bundleName*/, c
         // The wide pass refuses text that is not UTF-8 before pugixml sees it.
         const std::wstring wide = utf8ToWide(text);
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed =
-            document.load_buffer(wide.data(), wide.size() * sizeof(wchar_t),
-                                 pugi::parse_default, pugi::encoding_wchar);
+        const pugi::xml_parse_result parsed = document.load_buffer(
+            wide.data(), wide.size() * sizeof(wchar_t), pugi::parse_default, pugi::encoding_wchar);
         if (!parsed)
             return EResultCode::XmlParseFailed;
 
         const pugi::xml_node locales = firstElement(document, "locales");
-        for (const pugi::xml_node& node : locales.children()) {
+        for (const pugi::xml_node &node : locales.children()) {
             if (!isElement(node, "locale"))
                 continue;
             if (isBoolWord(utf8ToWide(attributeText(node, "disabled")), true))
@@ -106,20 +105,20 @@ ResultCode TranslationListLoaderXml<CharT>::load(const String& /*bundleName*/, c
             entry.description = attributeText(node, "description");
             list.push_back(std::move(entry));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         return EResultCode::XmlException;
     }
     return {};
 }
 
-template <typename CharT>
-void TranslationListLoaderXml<CharT>::getList(std::vector<Translation<CharT>>& out)
+template<typename CharT>
+void TranslationListLoaderXml<CharT>::getList(std::vector<Translation<CharT>> &out)
 {
     out = list;
 }
 
-template <typename CharT>
-ResultCode TranslationListLoaderFactory<CharT>::create(ITranslationListLoader<CharT>** loader)
+template<typename CharT>
+ResultCode TranslationListLoaderFactory<CharT>::create(ITranslationListLoader<CharT> **loader)
 {
     if (loader == nullptr)
         return EResultCode::NullPointer;
@@ -129,9 +128,8 @@ ResultCode TranslationListLoaderFactory<CharT>::create(ITranslationListLoader<Ch
 
 // ---- translation files -----------------------------------------------------
 
-template <typename CharT>
-ResultCode LocaleResLoaderTrFile<CharT>::load(const String& path_,
-                                              ILocaleResLoaderCallback<CharT>* callback_)
+template<typename CharT>
+ResultCode LocaleResLoaderTrFile<CharT>::load(const String &path_, ILocaleResLoaderCallback<CharT> *callback_)
 {
     callback = callback_;
     readFiles.clear();
@@ -154,8 +152,8 @@ ResultCode LocaleResLoaderTrFile<CharT>::load(const String& path_,
     return result;
 }
 
-template <typename CharT>
-ResultCode LocaleResLoaderTrFile<CharT>::readFile(const String& path)
+template<typename CharT>
+ResultCode LocaleResLoaderTrFile<CharT>::readFile(const String &path)
 {
     const String key = canonicalPath(path);
     if (!readFiles.insert(key).second)
@@ -175,8 +173,8 @@ ResultCode LocaleResLoaderTrFile<CharT>::readFile(const String& path)
     return {};
 }
 
-template <typename CharT>
-void LocaleResLoaderTrFile<CharT>::onInclude(const String& path_)
+template<typename CharT>
+void LocaleResLoaderTrFile<CharT>::onInclude(const String &path_)
 {
     String path = path_;
     trim(path);
@@ -189,26 +187,26 @@ void LocaleResLoaderTrFile<CharT>::onInclude(const String& path_)
         (void)readFile(resolved);
 }
 
-template <typename CharT>
-void LocaleResLoaderTrFile<CharT>::onUseEntry(const String& name, const String& translation)
+template<typename CharT>
+void LocaleResLoaderTrFile<CharT>::onUseEntry(const String &name, const String &translation)
 {
     const auto found = namedEntries.find(name);
     if (found != namedEntries.end() && callback != nullptr)
         callback->addTranslation(found->second.first, found->second.second, translation);
 }
 
-template <typename CharT>
-void LocaleResLoaderTrFile<CharT>::onDefineEntry(const String& name, const String& context,
-                                                 const String& source, const String& translation)
+template<typename CharT>
+void LocaleResLoaderTrFile<CharT>::onDefineEntry(
+    const String &name, const String &context, const String &source, const String &translation)
 {
     if (!name.empty())
         namedEntries[name] = std::make_pair(context, source);
     onEntry(context, source, translation);
 }
 
-template <typename CharT>
-void LocaleResLoaderTrFile<CharT>::onEntry(const String& context, const String& source,
-                                           const String& translation)
+template<typename CharT>
+void LocaleResLoaderTrFile<CharT>::onEntry(
+    const String &context, const String &source, const String &translation)
 {
     if (callback != nullptr)
         callback->addTranslation(context, source, translation);
@@ -216,9 +214,9 @@ void LocaleResLoaderTrFile<CharT>::onEntry(const String& context, const String& 
 
 // ---- properties files ------------------------------------------------------
 
-template <typename CharT>
-ResultCode LocaleResLoaderPropFile<CharT>::load(const String& path,
-                                                ILocaleResLoaderCallback<CharT>* callback_)
+template<typename CharT>
+ResultCode LocaleResLoaderPropFile<CharT>::load(
+    const String &path, ILocaleResLoaderCallback<CharT> *callback_)
 {
     callback = callback_;
     file::internal::PropertiesFileReader<CharT, file::internal::TextFileReader<CharT>> reader;
@@ -227,35 +225,35 @@ ResultCode LocaleResLoaderPropFile<CharT>::load(const String& path,
     return result;
 }
 
-template <typename CharT>
-ResultCode LocaleResLoaderPropFile<CharT>::setVariable(const String& key, const String& value,
-                                                       const vars::internal::SVariableOptions&)
+template<typename CharT>
+ResultCode LocaleResLoaderPropFile<CharT>::setVariable(
+    const String &key, const String &value, const vars::internal::SVariableOptions &)
 {
     return setVariable(key, value);
 }
 
-template <typename CharT>
-ResultCode LocaleResLoaderPropFile<CharT>::setVariable(const String& key, const String& value)
+template<typename CharT>
+ResultCode LocaleResLoaderPropFile<CharT>::setVariable(const String &key, const String &value)
 {
     if (callback != nullptr)
         callback->addTranslation(String(), key, value);
     return {};
 }
 
-template <typename CharT>
+template<typename CharT>
 ResultCode LocaleResLoaderPropFile<CharT>::reserved1()
 {
     return {};
 }
 
-template <typename CharT>
+template<typename CharT>
 ResultCode LocaleResLoaderPropFile<CharT>::reserved2()
 {
     return {};
 }
 
-template <typename CharT>
-ResultCode LocaleResLoaderFactory<CharT>::create(ILocaleResLoader<CharT>** loader, int fileType)
+template<typename CharT>
+ResultCode LocaleResLoaderFactory<CharT>::create(ILocaleResLoader<CharT> **loader, int fileType)
 {
     if (loader == nullptr)
         return EResultCode::NullPointer;

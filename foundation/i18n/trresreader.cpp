@@ -11,17 +11,20 @@ namespace kestrow::trres {
 
 namespace {
 
-constexpr const char* KeywordInclude = "@include";
-constexpr const char* KeywordBegin = "@begin";
-constexpr const char* KeywordContext = "@context";
-constexpr const char* KeywordSrc = "@src";
-constexpr const char* KeywordTr = "@tr";
-constexpr const char* KeywordEnd = "@end";
-constexpr const char* Keywords[] = {KeywordInclude, KeywordBegin, KeywordContext,
-                                    KeywordSrc,     KeywordTr,    KeywordEnd};
+constexpr const char *KeywordInclude = "@include";
+constexpr const char *KeywordBegin = "@begin";
+constexpr const char *KeywordContext = "@context";
+constexpr const char *KeywordSrc = "@src";
+constexpr const char *KeywordTr = "@tr";
+constexpr const char *KeywordEnd = "@end";
+constexpr const char *Keywords[]
+    = {KeywordInclude, KeywordBegin, KeywordContext, KeywordSrc, KeywordTr, KeywordEnd};
 
 // Bytes of 0x80 and above are never blanks: they belong to UTF-8 sequences.
-bool isBlank(char c) { return isAsciiSpace(c); }
+bool isBlank(char c)
+{
+    return isAsciiSpace(c);
+}
 
 char unescape(char c)
 {
@@ -40,7 +43,7 @@ char unescape(char c)
 }
 
 // Quotes keep blanks and escaped line ends at a value's edges from the trim.
-void trimValue(std::string& value, bool unquote)
+void trimValue(std::string &value, bool unquote)
 {
     trim(value);
     if (unquote && value.size() > 1 && value.front() == '"' && value.back() == '"')
@@ -49,8 +52,8 @@ void trimValue(std::string& value, bool unquote)
 
 } // namespace
 
-ResultCode TrResReader::read(io::internal::IIStream<char>* stream_,
-                             internal::ITrResReadCallback<char>* callback_)
+ResultCode TrResReader::read(
+    io::internal::IIStream<char> *stream_, internal::ITrResReadCallback<char> *callback_)
 {
     if (stream_ == nullptr)
         return EResultCode::InvalidArgument;
@@ -94,7 +97,7 @@ bool TrResReader::isStopped()
     return stopped;
 }
 
-bool TrResReader::readInclude(std::string& path)
+bool TrResReader::readInclude(std::string &path)
 {
     skipBlanksAndComments();
     if (!startsWith(KeywordInclude))
@@ -118,7 +121,7 @@ bool TrResReader::readInclude(std::string& path)
     return false;
 }
 
-bool TrResReader::readBlock(std::string& context, std::string& source, std::string& translation)
+bool TrResReader::readBlock(std::string &context, std::string &source, std::string &translation)
 {
     skipBlanksAndComments();
     skipBlanks();
@@ -126,19 +129,19 @@ bool TrResReader::readBlock(std::string& context, std::string& source, std::stri
         return false;
     consume(std::strlen(KeywordBegin));
 
-    struct Field {
-        const char* keyword;
-        std::string* value;
+    struct Field
+    {
+        const char *keyword;
+        std::string *value;
         bool decodeEscapes; // the context is taken as written
         bool seen;
     };
-    Field fields[] = {{KeywordContext, &context, false, false},
-                      {KeywordSrc, &source, true, false},
-                      {KeywordTr, &translation, true, false}};
+    Field fields[] = {{KeywordContext, &context, false, false}, {KeywordSrc, &source, true, false},
+        {KeywordTr, &translation, true, false}};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         skipBlanks();
-        Field* field = nullptr;
-        for (Field& candidate : fields) {
+        Field *field = nullptr;
+        for (Field &candidate : fields) {
             if (startsWith(candidate.keyword)) {
                 field = &candidate;
                 break;
@@ -161,7 +164,7 @@ bool TrResReader::readBlock(std::string& context, std::string& source, std::stri
     return true;
 }
 
-bool TrResReader::readValue(std::string& value, bool decodeEscapes)
+bool TrResReader::readValue(std::string &value, bool decodeEscapes)
 {
     skipBlanks();
     value.clear();
@@ -237,7 +240,7 @@ bool TrResReader::fill(std::size_t count)
     return true;
 }
 
-bool TrResReader::startsWith(const char* text)
+bool TrResReader::startsWith(const char *text)
 {
     const std::size_t length = std::strlen(text);
     if (!fill(length))
@@ -247,7 +250,7 @@ bool TrResReader::startsWith(const char* text)
 
 bool TrResReader::startsKeyword()
 {
-    for (const char* keyword : Keywords) {
+    for (const char *keyword : Keywords) {
         if (startsWith(keyword))
             return true;
     }

@@ -25,54 +25,55 @@ namespace kestrow::trres {
 
 namespace internal {
 
-template <typename CharT>
-class ITrResReadCallback {
+template<typename CharT>
+class ITrResReadCallback
+{
 public:
     using String = std::basic_string<CharT>;
 
     virtual ~ITrResReadCallback() = default;
-    virtual void onInclude(const String& path) = 0;
+    virtual void onInclude(const String &path) = 0;
     // Named entries belong to the interface, but the format has no syntax for
     // them: the reader never calls these two.
-    virtual void onUseEntry(const String& name, const String& translation) = 0;
-    virtual void onDefineEntry(const String& name, const String& context, const String& source,
-                               const String& translation) = 0;
-    virtual void onEntry(const String& context, const String& source,
-                         const String& translation) = 0;
+    virtual void onUseEntry(const String &name, const String &translation) = 0;
+    virtual void onDefineEntry(
+        const String &name, const String &context, const String &source, const String &translation)
+        = 0;
+    virtual void onEntry(const String &context, const String &source, const String &translation) = 0;
 };
 
 } // namespace internal
 
 // One reader per file. Its owner calls stop() once it is done with it; a
 // stopped reader reports nothing more.
-class TrResReader {
+class TrResReader
+{
 public:
     // {5, 5} without a stream; otherwise reads everything and answers {0, 0}.
-    ResultCode read(io::internal::IIStream<char>* stream,
-                    internal::ITrResReadCallback<char>* callback);
+    ResultCode read(io::internal::IIStream<char> *stream, internal::ITrResReadCallback<char> *callback);
     void stop();
     bool isStopped();
 
 private:
-    bool readInclude(std::string& path);
-    bool readBlock(std::string& context, std::string& source, std::string& translation);
+    bool readInclude(std::string &path);
+    bool readBlock(std::string &context, std::string &source, std::string &translation);
     // Reads one field value after its keyword; false when the input ends first.
-    bool readValue(std::string& value, bool decodeEscapes);
+    bool readValue(std::string &value, bool decodeEscapes);
     void skipToBegin();
     void skipBlanks();
     void skipBlanksAndComments();
 
     // Look-ahead: tests never consume; consume() drops matched bytes.
     bool fill(std::size_t count);
-    bool startsWith(const char* text);
+    bool startsWith(const char *text);
     bool startsKeyword();
     void consume(std::size_t count);
 
     sync::Locker stopLock;
     bool stopped = false;
     std::deque<char> lookAhead;
-    io::internal::IIStream<char>* stream = nullptr;
-    internal::ITrResReadCallback<char>* callback = nullptr;
+    io::internal::IIStream<char> *stream = nullptr;
+    internal::ITrResReadCallback<char> *callback = nullptr;
 };
 
 } // namespace kestrow::trres

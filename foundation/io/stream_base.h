@@ -9,16 +9,18 @@
 
 namespace kestrow::io::internal {
 
-template <typename T>
-class InputStreamBase : public IIStream<T> {
+template<typename T>
+class InputStreamBase : public IIStream<T>
+{
 public:
-    bool readByte(T* out) override {
+    bool readByte(T *out) override
+    {
         if (out == nullptr) {
             // Checked before reading, so that no byte is consumed and lost.
             setLastError(EResultCode::InvalidArgument);
             return false;
         }
-        T value{};
+        T value {};
         int got = 0;
         if (!this->read(&value, 1, got) || got != 1)
             return false;
@@ -29,7 +31,8 @@ public:
     ResultCode getLastError() override { return lastError.get(); }
 
 protected:
-    void setLastError(const ResultCode& code) {
+    void setLastError(const ResultCode &code)
+    {
         sync::ScopedLock lock(&lastError);
         lastError.value = code;
     }
@@ -37,7 +40,8 @@ protected:
     // The beginning of every read: clears the last error, then answers a
     // read that asks for nothing or has nowhere to put it. No answer means
     // the stream goes on with the read.
-    std::optional<bool> beginRead(const T* dst, int len, int& got) {
+    std::optional<bool> beginRead(const T *dst, int len, int &got)
+    {
         setLastError({});
         if (len <= 0) {
             got = 0;

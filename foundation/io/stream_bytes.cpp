@@ -9,21 +9,29 @@ namespace kestrow::io {
 
 using sync::ScopedLock;
 
-void IStreamBytes::setBytes(std::vector<uint8_t> newBytes) {
+void IStreamBytes::setBytes(std::vector<uint8_t> newBytes)
+{
     ScopedLock lock(&bytes);
     bytes.value.data = std::move(newBytes);
     bytes.value.offset = 0;
 }
 
-bool IStreamBytes::isAtStart() { return getSize() > 0; }
+bool IStreamBytes::isAtStart()
+{
+    return getSize() > 0;
+}
 
-bool IStreamBytes::isAtEnd() { return getSize() == 0; }
+bool IStreamBytes::isAtEnd()
+{
+    return getSize() == 0;
+}
 
-bool IStreamBytes::read(char* dst, int len, int& got) {
+bool IStreamBytes::read(char *dst, int len, int &got)
+{
     if (auto answer = beginRead(dst, len, got))
         return *answer;
     ScopedLock lock(&bytes);
-    SBytes& b = bytes.value;
+    SBytes &b = bytes.value;
     const size_t left = b.data.size() - b.offset;
     if (left == 0) {
         got = 0;
@@ -36,12 +44,14 @@ bool IStreamBytes::read(char* dst, int len, int& got) {
     return true;
 }
 
-int64_t IStreamBytes::getSize() {
+int64_t IStreamBytes::getSize()
+{
     ScopedLock lock(&bytes);
     return static_cast<int64_t>(bytes.value.data.size() - bytes.value.offset);
 }
 
-int OStreamBytes::write(const char* data, int count) {
+int OStreamBytes::write(const char *data, int count)
+{
     {
         ScopedLock lock(&lastError);
         lastError.value = {};
@@ -54,18 +64,28 @@ int OStreamBytes::write(const char* data, int count) {
         return 0;
     }
     ScopedLock lock(&bytes);
-    const auto* first = reinterpret_cast<const uint8_t*>(data);
+    const auto *first = reinterpret_cast<const uint8_t *>(data);
     bytes.value.insert(bytes.value.end(), first, first + count);
     return count;
 }
 
-int OStreamBytes::writeByte(char value) { return write(&value, 1); }
+int OStreamBytes::writeByte(char value)
+{
+    return write(&value, 1);
+}
 
-ResultCode OStreamBytes::getLastError() { return lastError.get(); }
+ResultCode OStreamBytes::getLastError()
+{
+    return lastError.get();
+}
 
-std::vector<uint8_t> OStreamBytes::getBytes() { return bytes.get(); }
+std::vector<uint8_t> OStreamBytes::getBytes()
+{
+    return bytes.get();
+}
 
-std::string OStreamBytes::toHexString() {
+std::string OStreamBytes::toHexString()
+{
     ScopedLock lock(&bytes);
     std::string hex;
     bytesToHex(hex, bytes.value.data(), bytes.value.size());

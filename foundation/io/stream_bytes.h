@@ -11,7 +11,8 @@
 
 namespace kestrow::io {
 
-class IStreamBytes : public internal::InputStreamBase<char> {
+class IStreamBytes : public internal::InputStreamBase<char>
+{
 public:
     // Replaces the content; reading starts again at its first byte.
     void setBytes(std::vector<uint8_t> bytes);
@@ -19,14 +20,15 @@ public:
     // True while bytes remain.
     bool isAtStart() override;
     bool isAtEnd() override;
-    bool read(char* dst, int len, int& got) override;
+    bool read(char *dst, int len, int &got) override;
     // The bytes not yet read: it shrinks with every read.
     int64_t getSize() override;
 
 private:
     // A read moves `offset` instead of erasing from the front of `data`, so
     // that reading n bytes in blocks costs O(n), not O(n^2 / block).
-    struct SBytes {
+    struct SBytes
+    {
         std::vector<uint8_t> data;
         size_t offset = 0;
     };
@@ -34,9 +36,10 @@ private:
     sync::internal::SafeData<sync::Locker, SBytes> bytes;
 };
 
-class OStreamBytes : public internal::IOStream<char> {
+class OStreamBytes : public internal::IOStream<char>
+{
 public:
-    int write(const char* data, int count) override;
+    int write(const char *data, int count) override;
     int writeByte(char value) override;
     ResultCode getLastError() override;
 

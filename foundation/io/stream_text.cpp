@@ -2,13 +2,14 @@
 
 namespace kestrow::io {
 
-bool countHexBytes(int64_t& count, const char* text) {
+bool countHexBytes(int64_t &count, const char *text)
+{
     count = 0;
     if (text == nullptr)
         return true;
     char high = 0;
     bool haveHigh = false;
-    for (const char* p = text; *p != '\0'; ++p) {
+    for (const char *p = text; *p != '\0'; ++p) {
         if (isAsciiSpace(*p))
             continue;
         if (!haveHigh) {

@@ -16,14 +16,16 @@ namespace kestrow::io {
 // True when every complete pair of non-blank characters is two hex digits;
 // `count` is the number of such pairs. A last character without a partner is
 // ignored. A null or empty text is valid with 0.
-bool countHexBytes(int64_t& count, const char* text);
+bool countHexBytes(int64_t &count, const char *text);
 
 namespace internal {
 
-template <typename T>
-class IStreamText : public InputStreamBase<T> {
+template<typename T>
+class IStreamText : public InputStreamBase<T>
+{
 public:
-    ResultCode setText(const T* text) {
+    ResultCode setText(const T *text)
+    {
         sync::ScopedLock lock(&options);
         options.value.text = text;
         options.value.length = text != nullptr ? static_cast<int64_t>(std::char_traits<T>::length(text)) : 0;
@@ -31,23 +33,26 @@ public:
         return {};
     }
 
-    bool isAtStart() override {
+    bool isAtStart() override
+    {
         sync::ScopedLock lock(&options);
         return hasContent() && options.value.position == 0;
     }
 
-    bool isAtEnd() override {
+    bool isAtEnd() override
+    {
         sync::ScopedLock lock(&options);
         return !hasContent() || options.value.position >= options.value.length;
     }
 
-    bool read(T* dst, int len, int& got) override {
+    bool read(T *dst, int len, int &got) override
+    {
         if (auto answer = this->beginRead(dst, len, got))
             return *answer;
         sync::ScopedLock lock(&options);
         if (!hasContent())
             return false;
-        STextOpt& o = options.value;
+        STextOpt &o = options.value;
         const int64_t remaining = o.length - o.position;
         if (remaining <= 0) {
             got = 0;
@@ -60,14 +65,16 @@ public:
         return true;
     }
 
-    int64_t getSize() override {
+    int64_t getSize() override
+    {
         sync::ScopedLock lock(&options);
         return options.value.length;
     }
 
 private:
-    struct STextOpt {
-        const T* text = nullptr;
+    struct STextOpt
+    {
+        const T *text = nullptr;
         int64_t length = 0;
         int64_t position = 0;
     };
@@ -79,12 +86,14 @@ private:
 };
 
 // Only for T = char: the digits are ASCII.
-template <typename T>
-class IStreamHexText : public InputStreamBase<T> {
+template<typename T>
+class IStreamHexText : public InputStreamBase<T>
+{
 public:
     // A text with a pair that is not two hex digits is refused with 5/5 and
     // leaves the stream without content.
-    ResultCode setText(const T* text) {
+    ResultCode setText(const T *text)
+    {
         int64_t byteCount = 0;
         const bool valid = text == nullptr || countHexBytes(byteCount, text);
         sync::ScopedLock lock(&options);
@@ -99,17 +108,20 @@ public:
         return {};
     }
 
-    bool isAtStart() override {
+    bool isAtStart() override
+    {
         sync::ScopedLock lock(&options);
         return hasContent() && options.value.position == 0;
     }
 
-    bool isAtEnd() override {
+    bool isAtEnd() override
+    {
         sync::ScopedLock lock(&options);
         return !hasContent() || options.value.position >= options.value.length;
     }
 
-    bool read(T* dst, int len, int& got) override {
+    bool read(T *dst, int len, int &got) override
+    {
         if (auto answer = this->beginRead(dst, len, got))
             return *answer;
         sync::ScopedLock lock(&options);
@@ -123,15 +135,17 @@ public:
         return count > 0;
     }
 
-    int64_t getSize() override {
+    int64_t getSize() override
+    {
         sync::ScopedLock lock(&options);
         return options.value.byteCount;
     }
 
 private:
-    struct STextOpt {
-        const T* text = nullptr;
-        int64_t length = 0;   // characters of the text
+    struct STextOpt
+    {
+        const T *text = nullptr;
+        int64_t length = 0; // characters of the text
         int64_t position = 0; // characters consumed
         int64_t byteCount = 0;
     };
@@ -139,8 +153,9 @@ private:
     bool hasContent() const { return options.value.text != nullptr && options.value.length > 0; }
 
     // Called with the options lock held.
-    bool nextByte(uint8_t& out) {
-        STextOpt& o = options.value;
+    bool nextByte(uint8_t &out)
+    {
+        STextOpt &o = options.value;
         int64_t i = o.position;
         while (i < o.length && isAsciiSpace(o.text[i]))
             ++i;

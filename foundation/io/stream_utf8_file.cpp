@@ -11,14 +11,16 @@ namespace kestrow::io {
 using file::ETextEncoding;
 using sync::ScopedLock;
 
-IStreamUtf8File::~IStreamUtf8File() {
+IStreamUtf8File::~IStreamUtf8File()
+{
     ScopedLock lock(&options);
     if (options.value.file != nullptr)
         std::fclose(options.value.file);
     options.value = {};
 }
 
-ResultCode IStreamUtf8File::open(const char* path) {
+ResultCode IStreamUtf8File::open(const char *path)
+{
     if (path == nullptr || path[0] == '\0')
         return EResultCode::InvalidArgument;
     {
@@ -29,10 +31,12 @@ ResultCode IStreamUtf8File::open(const char* path) {
     setLastError({});
 
     // Plain binary mode: the mark is ours to find and skip, not the C run time's.
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE *f = std::fopen(path, "rb");
     if (f == nullptr)
         return ResultCode(EResultCategory::Errno, errno);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (fstat(fileno(f), &info) == 0 && S_ISDIR(info.st_mode)) {
         std::fclose(f);
         return ResultCode(EResultCategory::Errno, EISDIR);
@@ -70,24 +74,27 @@ ResultCode IStreamUtf8File::open(const char* path) {
     return {};
 }
 
-bool IStreamUtf8File::isAtStart() {
+bool IStreamUtf8File::isAtStart()
+{
     ScopedLock lock(&options);
     return options.value.file != nullptr && options.value.position == 0;
 }
 
-bool IStreamUtf8File::isAtEnd() {
+bool IStreamUtf8File::isAtEnd()
+{
     ScopedLock lock(&options);
     return options.value.file == nullptr || options.value.position >= options.value.size;
 }
 
-bool IStreamUtf8File::read(char* dst, int len, int& got) {
+bool IStreamUtf8File::read(char *dst, int len, int &got)
+{
     if (auto answer = beginRead(dst, len, got))
         return *answer;
     ResultCode error;
     {
         // Held for the whole read, so that the file position and `position` move together.
         ScopedLock lock(&options);
-        SFileOptions& o = options.value;
+        SFileOptions &o = options.value;
         if (o.file == nullptr) {
             error = EResultCode::NotOpen;
         } else if (o.position >= o.size) {
@@ -118,7 +125,8 @@ bool IStreamUtf8File::read(char* dst, int len, int& got) {
     return false;
 }
 
-int64_t IStreamUtf8File::getSize() {
+int64_t IStreamUtf8File::getSize()
+{
     ScopedLock lock(&options);
     return options.value.size;
 }

@@ -10,33 +10,35 @@
 
 namespace kestrow::io {
 
-class IStreamUtf8File : public internal::InputStreamBase<char> {
+class IStreamUtf8File : public internal::InputStreamBase<char>
+{
 public:
     IStreamUtf8File() = default;
     ~IStreamUtf8File() override;
-    IStreamUtf8File(const IStreamUtf8File&) = delete;
-    IStreamUtf8File& operator=(const IStreamUtf8File&) = delete;
+    IStreamUtf8File(const IStreamUtf8File &) = delete;
+    IStreamUtf8File &operator=(const IStreamUtf8File &) = delete;
 
     // 5/5 null or empty path, 5/7 already open, 3/errno when the file cannot
     // be opened (a folder gives 3/EISDIR), 5/204 a failed seek, 5/45 the mark
     // cannot be read, 5/70 a file of 2^31 bytes or more. The file stays open
     // until the stream is destroyed.
-    ResultCode open(const char* path);
+    ResultCode open(const char *path);
 
     bool isAtStart() override;
     bool isAtEnd() override;
     // Up to `len` bytes, ending after the first line feed. False at the end
     // (no error), without an open file (5/104), at an unexpected end of the
     // file (5/3) or on a read error (5/45).
-    bool read(char* dst, int len, int& got) override;
+    bool read(char *dst, int len, int &got) override;
     // Bytes after the mark.
     int64_t getSize() override;
 
 private:
-    struct SFileOptions {
+    struct SFileOptions
+    {
         int64_t size = 0;
         int64_t position = 0;
-        std::FILE* file = nullptr;
+        std::FILE *file = nullptr;
         file::ETextEncoding encoding = file::ETextEncoding::Unknown;
     };
 

@@ -8,8 +8,10 @@
 
 namespace kestrow::logger {
 
-LogAppenderUtf8File::LogAppenderUtf8File(uint64_t id, const std::string& path)
-    : LogAppender<char>(id), path(path) {
+LogAppenderUtf8File::LogAppenderUtf8File(uint64_t id, const std::string &path)
+    : LogAppender<char>(id)
+    , path(path)
+{
     {
         std::lock_guard<sync::Locker> guard(stopLock);
         stopped = false;
@@ -19,9 +21,13 @@ LogAppenderUtf8File::LogAppenderUtf8File(uint64_t id, const std::string& path)
     writer.setRunnable(this);
 }
 
-LogAppenderUtf8File::~LogAppenderUtf8File() { stop(); }
+LogAppenderUtf8File::~LogAppenderUtf8File()
+{
+    stop();
+}
 
-ResultCode LogAppenderUtf8File::start() {
+ResultCode LogAppenderUtf8File::start()
+{
     if (writer.isRunning())
         return {};
     {
@@ -32,7 +38,8 @@ ResultCode LogAppenderUtf8File::start() {
     return writer.start();
 }
 
-void LogAppenderUtf8File::stop() {
+void LogAppenderUtf8File::stop()
+{
     {
         std::lock_guard<sync::Locker> guard(stopLock);
         stopped = true;
@@ -49,13 +56,15 @@ void LogAppenderUtf8File::stop() {
     }
 }
 
-bool LogAppenderUtf8File::isStopped() {
+bool LogAppenderUtf8File::isStopped()
+{
     std::lock_guard<sync::Locker> guard(stopLock);
     return stopped;
 }
 
 void LogAppenderUtf8File::append(int64_t time, uint32_t processId, uint32_t threadId, int level,
-                                 const char* tag, const char* text, int extra) {
+    const char *tag, const char *text, int extra)
+{
     try {
         if (isStopped())
             return;
@@ -87,7 +96,8 @@ void LogAppenderUtf8File::append(int64_t time, uint32_t processId, uint32_t thre
     }
 }
 
-ResultCode LogAppenderUtf8File::run(int32_t /*threadId*/, int64_t /*data*/) {
+ResultCode LogAppenderUtf8File::run(int32_t /*threadId*/, int64_t /*data*/)
+{
     for (;;) {
         bool stopping = isStopped();
         if (!stopping) {
@@ -105,7 +115,8 @@ ResultCode LogAppenderUtf8File::run(int32_t /*threadId*/, int64_t /*data*/) {
     return {};
 }
 
-void LogAppenderUtf8File::writeQueued() {
+void LogAppenderUtf8File::writeQueued()
+{
     for (;;) {
         std::vector<Line> batch;
         {
@@ -123,7 +134,8 @@ void LogAppenderUtf8File::writeQueued() {
     }
 }
 
-bool LogAppenderUtf8File::isFileTooBig() {
+bool LogAppenderUtf8File::isFileTooBig()
+{
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
@@ -134,7 +146,8 @@ bool LogAppenderUtf8File::isFileTooBig() {
     return size > static_cast<std::uintmax_t>(maxFileSize);
 }
 
-void LogAppenderUtf8File::writeLines(const std::vector<Line>& batch) {
+void LogAppenderUtf8File::writeLines(const std::vector<Line> &batch)
+{
     std::lock_guard<sync::Locker> guard(fileLock);
     if (batch.empty())
         return;
@@ -159,9 +172,9 @@ void LogAppenderUtf8File::writeLines(const std::vector<Line>& batch) {
         if (file == nullptr)
             return; // the next batch tries again
     }
-    for (const Line& line : batch) {
+    for (const Line &line : batch) {
         formatLogLine(lineBuffer, line.time, line.processId, line.threadId, line.level, line.tag.c_str(),
-                      line.text.c_str(), line.extra);
+            line.text.c_str(), line.extra);
         lineBuffer += '\n';
         if (std::fputs(lineBuffer.c_str(), file) < 0)
             break;

@@ -17,7 +17,8 @@
 
 namespace kestrow::logger {
 
-class LogAppenderUtf8File : public LogAppender<char>, public thread::IRunnable {
+class LogAppenderUtf8File : public LogAppender<char>, public thread::IRunnable
+{
 public:
     // Lines beyond this many waiting are dropped.
     static constexpr size_t QueueLimit = 10000;
@@ -28,7 +29,7 @@ public:
     static constexpr int64_t MaxFileSize = 20000000;
 
     // Opens no file and starts no thread; lines appended now are queued.
-    LogAppenderUtf8File(uint64_t id, const std::string& path);
+    LogAppenderUtf8File(uint64_t id, const std::string &path);
     // stop().
     ~LogAppenderUtf8File() override;
 
@@ -39,8 +40,8 @@ public:
     void stop();
 
     // Any thread. Never blocks on the file and never throws.
-    void append(int64_t time, uint32_t processId, uint32_t threadId, int level, const char* tag,
-                const char* text, int extra) override;
+    void append(int64_t time, uint32_t processId, uint32_t threadId, int level, const char *tag,
+        const char *text, int extra) override;
     bool isAutoDelete() override { return true; }
 
     // The writer thread's job; always {0,0}.
@@ -52,7 +53,7 @@ private:
     bool isStopped();
     // Writes batches until the queue is empty.
     void writeQueued();
-    void writeLines(const std::vector<Line>& batch);
+    void writeLines(const std::vector<Line> &batch);
     bool isFileTooBig();
 
     sync::Locker stopLock;
@@ -60,7 +61,7 @@ private:
     sync::Signal wakeSignal;
     thread::Thread writer;
     sync::internal::SafeData<sync::Locker, std::vector<Line>> queue;
-    std::FILE* file = nullptr;
+    std::FILE *file = nullptr;
     sync::Locker fileLock;
     const std::string path;
     const int64_t maxFileSize = MaxFileSize;

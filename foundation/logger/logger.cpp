@@ -14,19 +14,22 @@ namespace {
 
 // Both locks must outlive every static object that might still log at exit,
 // so they are made once and never destroyed.
-sync::Locker& senderLock() {
-    static auto* lock = new sync::Locker;
+sync::Locker &senderLock()
+{
+    static auto *lock = new sync::Locker;
     return *lock;
 }
 
-sync::Locker& levelLock() {
-    static auto* lock = new sync::Locker;
+sync::Locker &levelLock()
+{
+    static auto *lock = new sync::Locker;
     return *lock;
 }
 
-template <typename CharT>
-LogSender<CharT>*& currentSender() {
-    static LogSender<CharT>* sender = nullptr;
+template<typename CharT>
+LogSender<CharT> *&currentSender()
+{
+    static LogSender<CharT> *sender = nullptr;
     return sender;
 }
 
@@ -38,7 +41,8 @@ constexpr int64_t MillisecondsPerDay = 86400000;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
 // days_from_civil), so the conversion needs no time zone.
-int64_t daysFromCivil(int64_t year, int month, int day) {
+int64_t daysFromCivil(int64_t year, int month, int day)
+{
     year -= month <= 2 ? 1 : 0;
     const int64_t era = (year >= 0 ? year : year - 399) / 400;
     const int64_t yearOfEra = year - era * 400;
@@ -47,7 +51,8 @@ int64_t daysFromCivil(int64_t year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-quendal::platform::LocalTime civilFromFileTime(int64_t fileTime) {
+quendal::platform::LocalTime civilFromFileTime(int64_t fileTime)
+{
     const int64_t milliseconds = fileTime / TicksPerMillisecond;
     const int64_t days = milliseconds / MillisecondsPerDay - DaysFrom1601To1970;
     int64_t inDay = milliseconds % MillisecondsPerDay;
@@ -74,18 +79,19 @@ quendal::platform::LocalTime civilFromFileTime(int64_t fileTime) {
 
 // Never throws: a character the converter refuses becomes U+FFFD, and a
 // failure of any other kind loses the text rather than the caller's flow.
-void appendWide(std::string& out, const wchar_t* text, size_t length) {
+void appendWide(std::string &out, const wchar_t *text, size_t length)
+{
     try {
         const std::wstring wide(text, length);
         try {
             out += wideToUtf8(wide);
             return;
-        } catch (const std::range_error&) {
+        } catch (const std::range_error &) {
         }
         for (const wchar_t c : wide) {
             try {
                 out += wideToUtf8(std::wstring(1, c));
-            } catch (const std::range_error&) {
+            } catch (const std::range_error &) {
                 out += "\xEF\xBF\xBD";
             }
         }
@@ -95,36 +101,39 @@ void appendWide(std::string& out, const wchar_t* text, size_t length) {
 
 } // namespace
 
-bool isValidLogLevel(int level) {
-    for (const LogLevelName& row : LogLevelTable) {
+bool isValidLogLevel(int level)
+{
+    for (const LogLevelName &row : LogLevelTable) {
         if (row.level == level)
             return true;
     }
     return false;
 }
 
-const char* getLogLevelShortName(int level) {
-    for (const LogLevelName& row : LogLevelTable) {
+const char *getLogLevelShortName(int level)
+{
+    for (const LogLevelName &row : LogLevelTable) {
         if (row.level == level)
             return row.shortName;
     }
     return "";
 }
 
-void formatLogLine(std::string& out, int64_t time, uint32_t processId, uint32_t threadId, int level,
-                   const char* tag, const char* text, int /*extra*/) {
+void formatLogLine(std::string &out, int64_t time, uint32_t processId, uint32_t threadId, int level,
+    const char *tag, const char *text, int /*extra*/)
+{
     out.clear();
     char buffer[64];
     if (time > 0) {
         const quendal::platform::LocalTime t = civilFromFileTime(time);
         std::snprintf(buffer, sizeof(buffer), "[%04i.%02i.%02i %02i:%02i:%02i:%03i] ", t.year, t.month, t.day,
-                      t.hour, t.minute, t.second, t.millisecond);
+            t.hour, t.minute, t.second, t.millisecond);
         out += buffer;
     }
     out += '[';
     out += getLogLevelShortName(level);
     std::snprintf(buffer, sizeof(buffer), "] [%05llu] [%05llu] [", static_cast<unsigned long long>(processId),
-                  static_cast<unsigned long long>(threadId));
+        static_cast<unsigned long long>(threadId));
     out += buffer;
     if (tag != nullptr)
         out += tag;
@@ -133,11 +142,12 @@ void formatLogLine(std::string& out, int64_t time, uint32_t processId, uint32_t 
         out += text;
 }
 
-int64_t getLocalFileTime() {
+int64_t getLocalFileTime()
+{
     const quendal::platform::LocalTime t = quendal::platform::getLocalTime();
     const int64_t days = daysFromCivil(t.year, t.month, t.day) + DaysFrom1601To1970;
-    const int64_t milliseconds =
-        days * MillisecondsPerDay + ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+    const int64_t milliseconds
+        = days * MillisecondsPerDay + ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond;
     return milliseconds * TicksPerMillisecond;
 }
 
@@ -145,35 +155,39 @@ namespace internal {
 
 // ---- LogAppenders ----
 
-template <typename CharT>
-void LogAppenders<CharT>::_TAppenderDeleter::operator()(LogAppender<CharT>* appender) const {
+template<typename CharT>
+void LogAppenders<CharT>::_TAppenderDeleter::operator()(LogAppender<CharT> *appender) const
+{
     if (appender != nullptr && appender->isAutoDelete())
         delete appender;
 }
 
-template <typename CharT>
-LogAppenders<CharT>::~LogAppenders() {
+template<typename CharT>
+LogAppenders<CharT>::~LogAppenders()
+{
     clear();
 }
 
-template <typename CharT>
-ResultCode LogAppenders<CharT>::add(LogAppender<CharT>* appender) {
+template<typename CharT>
+ResultCode LogAppenders<CharT>::add(LogAppender<CharT> *appender)
+{
     if (appender == nullptr)
         return EResultCode::NullPointer;
     std::lock_guard<decltype(map)> guard(map);
     if (map.value.count(appender->getId()) != 0)
         return EResultCode::AlreadyExists;
-    for (const auto& entry : map.value) {
+    for (const auto &entry : map.value) {
         if (entry.second.appender.get() == appender)
             return EResultCode::AlreadyExists;
     }
-    map.value[appender->getId()] = _TAppenderOpt{
-        std::shared_ptr<LogAppender<CharT>>(appender, _TAppenderDeleter()), true};
+    map.value[appender->getId()]
+        = _TAppenderOpt {std::shared_ptr<LogAppender<CharT>>(appender, _TAppenderDeleter()), true};
     return {};
 }
 
-template <typename CharT>
-bool LogAppenders<CharT>::enable(uint64_t id, bool enabled) {
+template<typename CharT>
+bool LogAppenders<CharT>::enable(uint64_t id, bool enabled)
+{
     std::lock_guard<decltype(map)> guard(map);
     const auto found = map.value.find(id);
     if (found == map.value.end())
@@ -182,8 +196,9 @@ bool LogAppenders<CharT>::enable(uint64_t id, bool enabled) {
     return true;
 }
 
-template <typename CharT>
-bool LogAppenders<CharT>::find(uint64_t id, bool* enabled) {
+template<typename CharT>
+bool LogAppenders<CharT>::find(uint64_t id, bool *enabled)
+{
     std::lock_guard<decltype(map)> guard(map);
     const auto found = map.value.find(id);
     if (found == map.value.end())
@@ -193,28 +208,30 @@ bool LogAppenders<CharT>::find(uint64_t id, bool* enabled) {
     return true;
 }
 
-template <typename CharT>
-void LogAppenders<CharT>::append(const LogLine<CharT>& line) {
+template<typename CharT>
+void LogAppenders<CharT>::append(const LogLine<CharT> &line)
+{
     std::vector<std::shared_ptr<LogAppender<CharT>>> targets;
     {
         std::lock_guard<decltype(map)> guard(map);
-        for (const auto& entry : map.value) {
+        for (const auto &entry : map.value) {
             if (entry.second.enabled)
                 targets.push_back(entry.second.appender);
         }
     }
-    for (const auto& target : targets) {
+    for (const auto &target : targets) {
         try {
             target->append(line.time, line.processId, line.threadId, line.level, line.tag.c_str(),
-                           line.text.c_str(), line.extra);
+                line.text.c_str(), line.extra);
         } catch (...) {
             // One failing appender must neither reach the caller nor starve the others.
         }
     }
 }
 
-template <typename CharT>
-void LogAppenders<CharT>::clear() {
+template<typename CharT>
+void LogAppenders<CharT>::clear()
+{
     // The appenders go after the lock is released: stopping the file appender
     // waits for its writer, and logging threads must not wait on the map meanwhile.
     std::map<uint64_t, _TAppenderOpt> removed;
@@ -226,9 +243,11 @@ void LogAppenders<CharT>::clear() {
 
 // ---- LogRec_Impl ----
 
-template <typename CharT>
-LogRec_Impl<CharT>::LogRec_Impl(LogSender<CharT>* sender, int level, const std::basic_string<CharT>& tag)
-    : sender(sender), text(std::ios_base::in | std::ios_base::out) {
+template<typename CharT>
+LogRec_Impl<CharT>::LogRec_Impl(LogSender<CharT> *sender, int level, const std::basic_string<CharT> &tag)
+    : sender(sender)
+    , text(std::ios_base::in | std::ios_base::out)
+{
     if (sender != nullptr)
         sender->addRef();
     line.time = 0;
@@ -239,21 +258,24 @@ LogRec_Impl<CharT>::LogRec_Impl(LogSender<CharT>* sender, int level, const std::
     line.extra = 0;
 }
 
-template <typename CharT>
-LogRec_Impl<CharT>::~LogRec_Impl() {
+template<typename CharT>
+LogRec_Impl<CharT>::~LogRec_Impl()
+{
     flush();
     if (sender != nullptr)
         sender->release();
 }
 
-template <typename CharT>
-bool LogRec_Impl<CharT>::enabled() {
+template<typename CharT>
+bool LogRec_Impl<CharT>::enabled()
+{
     return sender != nullptr && sender->isEnabled(line.level);
 }
 
-template <typename CharT>
-template <typename T>
-ILogRecBase& LogRec_Impl<CharT>::insert(const T& value) {
+template<typename CharT>
+template<typename T>
+ILogRecBase &LogRec_Impl<CharT>::insert(const T &value)
+{
     if (enabled()) {
         text << value;
         unsent = true;
@@ -261,13 +283,15 @@ ILogRecBase& LogRec_Impl<CharT>::insert(const T& value) {
     return *this;
 }
 
-template <typename CharT>
-void LogRec_Impl<CharT>::putCode(const ResultCode& code) {
+template<typename CharT>
+void LogRec_Impl<CharT>::putCode(const ResultCode &code)
+{
     text << code.category << '/' << code.code;
 }
 
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(const Result3& value) {
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(const Result3 &value)
+{
     if (enabled()) {
         putCode(value.first);
         text << ',';
@@ -279,8 +303,9 @@ ILogRecBase& LogRec_Impl<CharT>::operator<<(const Result3& value) {
     return *this;
 }
 
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(const Result& value) {
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(const Result &value)
+{
     if (enabled()) {
         putCode(value.error);
         text << ',';
@@ -290,8 +315,9 @@ ILogRecBase& LogRec_Impl<CharT>::operator<<(const Result& value) {
     return *this;
 }
 
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(const ResultCode& value) {
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(const ResultCode &value)
+{
     if (enabled()) {
         putCode(value);
         unsent = true;
@@ -299,72 +325,118 @@ ILogRecBase& LogRec_Impl<CharT>::operator<<(const ResultCode& value) {
     return *this;
 }
 
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(const void* value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(long double value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(double value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(float value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(unsigned long long value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(long long value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(unsigned long value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(long value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(unsigned int value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(int value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(unsigned short value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(short value) { return insert(value); }
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(bool value) { return insert(value); }
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(const void *value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(long double value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(double value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(float value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(unsigned long long value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(long long value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(unsigned long value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(long value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(unsigned int value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(int value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(unsigned short value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(short value)
+{
+    return insert(value);
+}
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(bool value)
+{
+    return insert(value);
+}
 
-template <typename CharT>
-ILogRecBase& LogRec_Impl<CharT>::operator<<(Manipulator manipulator) {
+template<typename CharT>
+ILogRecBase &LogRec_Impl<CharT>::operator<<(Manipulator manipulator)
+{
     return manipulator(*this);
 }
 
-template <typename CharT>
-void LogRec_Impl<CharT>::endl() {
+template<typename CharT>
+void LogRec_Impl<CharT>::endl()
+{
     if (enabled()) {
         text << std::endl;
         unsent = true;
     }
 }
 
-template <typename CharT>
-void LogRec_Impl<CharT>::dec() {
+template<typename CharT>
+void LogRec_Impl<CharT>::dec()
+{
     if (enabled())
         text << std::dec;
 }
 
-template <typename CharT>
-void LogRec_Impl<CharT>::hex() {
+template<typename CharT>
+void LogRec_Impl<CharT>::hex()
+{
     if (enabled())
         text << std::hex;
 }
 
-template <typename CharT>
-void LogRec_Impl<CharT>::fixed() {
+template<typename CharT>
+void LogRec_Impl<CharT>::fixed()
+{
     if (enabled())
         text << std::fixed;
 }
 
-template <typename CharT>
-void LogRec_Impl<CharT>::scientific() {
+template<typename CharT>
+void LogRec_Impl<CharT>::scientific()
+{
     if (enabled())
         text << std::scientific;
 }
 
-template <typename CharT>
-void LogRec_Impl<CharT>::flush() {
+template<typename CharT>
+void LogRec_Impl<CharT>::flush()
+{
     if (sender == nullptr)
         return;
     try {
@@ -391,8 +463,9 @@ void LogRec_Impl<CharT>::flush() {
 
 // ---- LogRec ----
 
-template <typename CharT>
-internal::ILogRecBase& LogRec<CharT>::operator<<(const std::wstring& value) {
+template<typename CharT>
+internal::ILogRecBase &LogRec<CharT>::operator<<(const std::wstring &value)
+{
     std::string converted;
     appendWide(converted, value.data(), value.size());
     this->text << converted;
@@ -400,8 +473,9 @@ internal::ILogRecBase& LogRec<CharT>::operator<<(const std::wstring& value) {
     return *this;
 }
 
-template <typename CharT>
-internal::ILogRecBase& LogRec<CharT>::operator<<(const wchar_t* value) {
+template<typename CharT>
+internal::ILogRecBase &LogRec<CharT>::operator<<(const wchar_t *value)
+{
     if (value != nullptr) {
         std::string converted;
         appendWide(converted, value, std::char_traits<wchar_t>::length(value));
@@ -411,15 +485,17 @@ internal::ILogRecBase& LogRec<CharT>::operator<<(const wchar_t* value) {
     return *this;
 }
 
-template <typename CharT>
-internal::ILogRecBase& LogRec<CharT>::operator<<(const std::string& value) {
+template<typename CharT>
+internal::ILogRecBase &LogRec<CharT>::operator<<(const std::string &value)
+{
     this->text << value;
     this->unsent = true;
     return *this;
 }
 
-template <typename CharT>
-internal::ILogRecBase& LogRec<CharT>::operator<<(const char* value) {
+template<typename CharT>
+internal::ILogRecBase &LogRec<CharT>::operator<<(const char *value)
+{
     if (value != nullptr) {
         this->text << value;
         this->unsent = true;
@@ -429,10 +505,11 @@ internal::ILogRecBase& LogRec<CharT>::operator<<(const char* value) {
 
 // ---- LogSender ----
 
-template <typename CharT>
-LogSender<CharT>* LogSender<CharT>::instance() {
+template<typename CharT>
+LogSender<CharT> *LogSender<CharT>::instance()
+{
     std::lock_guard<sync::Locker> guard(senderLock());
-    LogSender*& sender = currentSender<CharT>();
+    LogSender *&sender = currentSender<CharT>();
     if (sender == nullptr) {
         // Null when memory is short: callers test the pointer, and logging never throws.
         sender = new (std::nothrow) LogSender;
@@ -446,10 +523,11 @@ LogSender<CharT>* LogSender<CharT>::instance() {
     return sender;
 }
 
-template <typename CharT>
-int64_t LogSender<CharT>::releaseInstance() {
+template<typename CharT>
+int64_t LogSender<CharT>::releaseInstance()
+{
     std::lock_guard<sync::Locker> guard(senderLock());
-    LogSender* sender = currentSender<CharT>();
+    LogSender *sender = currentSender<CharT>();
     if (sender == nullptr)
         return 0;
     if (!sender->instanceRef)
@@ -458,20 +536,22 @@ int64_t LogSender<CharT>::releaseInstance() {
     return sender->release();
 }
 
-template <typename CharT>
-int64_t LogSender<CharT>::addRef() {
+template<typename CharT>
+int64_t LogSender<CharT>::addRef()
+{
     std::lock_guard<sync::Locker> guard(senderLock());
     return ++refCount;
 }
 
-template <typename CharT>
-int64_t LogSender<CharT>::release() {
+template<typename CharT>
+int64_t LogSender<CharT>::release()
+{
     std::lock_guard<sync::Locker> guard(senderLock());
     if (refCount > 0)
         --refCount;
     const int64_t count = refCount;
     if (count == 0) {
-        LogSender*& sender = currentSender<CharT>();
+        LogSender *&sender = currentSender<CharT>();
         if (sender == this)
             sender = nullptr;
         delete this;
@@ -479,44 +559,52 @@ int64_t LogSender<CharT>::release() {
     return count;
 }
 
-template <typename CharT>
-bool LogSender<CharT>::isEnabled(int level) {
+template<typename CharT>
+bool LogSender<CharT>::isEnabled(int level)
+{
     const int max = getMaxLevel();
     return max != 0 && level != 0 && level <= max;
 }
 
-template <typename CharT>
-void LogSender<CharT>::append(const internal::LogLine<CharT>& line) {
+template<typename CharT>
+void LogSender<CharT>::append(const internal::LogLine<CharT> &line)
+{
     appenders.append(line);
 }
 
-template <typename CharT>
-void LogSender<CharT>::setMaxLevel(int level) {
+template<typename CharT>
+void LogSender<CharT>::setMaxLevel(int level)
+{
     std::lock_guard<sync::Locker> guard(levelLock());
     maxLevel = level;
 }
 
-template <typename CharT>
-int LogSender<CharT>::getMaxLevel() {
+template<typename CharT>
+int LogSender<CharT>::getMaxLevel()
+{
     std::lock_guard<sync::Locker> guard(levelLock());
     return maxLevel;
 }
 
 // ---- factories ----
 
-LogRec<char> logError(LogSender<char>* sender, const std::string& tag) {
+LogRec<char> logError(LogSender<char> *sender, const std::string &tag)
+{
     return LogRec<char>(sender, LogLevelError, tag);
 }
 
-LogRec<char> logInfo(LogSender<char>* sender, const std::string& tag) {
+LogRec<char> logInfo(LogSender<char> *sender, const std::string &tag)
+{
     return LogRec<char>(sender, LogLevelInformation, tag);
 }
 
-LogRec<char> logDebug(LogSender<char>* sender, const std::string& tag) {
+LogRec<char> logDebug(LogSender<char> *sender, const std::string &tag)
+{
     return LogRec<char>(sender, LogLevelDebug, tag);
 }
 
-LogRec<char> logTrace(LogSender<char>* sender, const std::string& tag) {
+LogRec<char> logTrace(LogSender<char> *sender, const std::string &tag)
+{
     return LogRec<char>(sender, LogLevelTrace, tag);
 }
 

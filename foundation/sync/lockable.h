@@ -6,7 +6,8 @@
 
 namespace kestrow::sync {
 
-class ILockable {
+class ILockable
+{
 public:
     virtual ~ILockable() = default;
     virtual void lock() = 0;
@@ -15,7 +16,8 @@ public:
 };
 
 // A recursive mutex: the holder may lock again and must unlock as often.
-class Locker : public ILockable {
+class Locker : public ILockable
+{
 public:
     void lock() override { mutex.lock(); }
     void unlock() override { mutex.unlock(); }
@@ -26,17 +28,21 @@ private:
 };
 
 // Locks for its lifetime; release() unlocks early, and only once.
-class ScopedLock {
+class ScopedLock
+{
 public:
-    explicit ScopedLock(ILockable* lockable) : lockable(lockable) {
+    explicit ScopedLock(ILockable *lockable)
+        : lockable(lockable)
+    {
         if (lockable != nullptr)
             lockable->lock();
     }
     ~ScopedLock() { release(); }
-    ScopedLock(const ScopedLock&) = delete;
-    ScopedLock& operator=(const ScopedLock&) = delete;
+    ScopedLock(const ScopedLock &) = delete;
+    ScopedLock &operator=(const ScopedLock &) = delete;
 
-    void release() {
+    void release()
+    {
         if (lockable != nullptr) {
             lockable->unlock();
             lockable = nullptr;
@@ -44,27 +50,29 @@ public:
     }
 
 private:
-    ILockable* lockable;
+    ILockable *lockable;
 };
 
 namespace internal {
 
 // A value paired with its own lock. The owner reads or writes `value`
 // between lock() and unlock(); get() is that for a copy.
-template <typename L, typename T>
-class SafeData : public ILockable {
+template<typename L, typename T>
+class SafeData : public ILockable
+{
 public:
     void lock() override { locker.lock(); }
     void unlock() override { locker.unlock(); }
     bool tryLock() override { return locker.tryLock(); }
 
-    T get() {
+    T get()
+    {
         std::lock_guard<SafeData> guard(*this);
         return value;
     }
 
     L locker;
-    T value{};
+    T value {};
 };
 
 } // namespace internal

@@ -4,7 +4,8 @@
 
 namespace kestrow::sync {
 
-ResultCode Signal::set() {
+ResultCode Signal::set()
+{
     {
         std::lock_guard<std::mutex> guard(mutex);
         signalled = true;
@@ -13,18 +14,21 @@ ResultCode Signal::set() {
     return {};
 }
 
-ResultCode Signal::reset() {
+ResultCode Signal::reset()
+{
     std::lock_guard<std::mutex> guard(mutex);
     signalled = false;
     return {};
 }
 
-bool Signal::waitFor(uint32_t milliseconds) {
+bool Signal::waitFor(uint32_t milliseconds)
+{
     std::unique_lock<std::mutex> guard(mutex);
     return changed.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return signalled; });
 }
 
-bool Signal::wait() {
+bool Signal::wait()
+{
     std::unique_lock<std::mutex> guard(mutex);
     changed.wait(guard, [this] { return signalled; });
     return true;

@@ -9,7 +9,8 @@
 
 namespace kestrow::sync {
 
-class ISignalable {
+class ISignalable
+{
 public:
     virtual ~ISignalable() = default;
     virtual bool isValid() = 0;
@@ -19,7 +20,8 @@ public:
     virtual bool wait() = 0;
 };
 
-class Signal : public ISignalable {
+class Signal : public ISignalable
+{
 public:
     bool isValid() override { return true; }
     ResultCode set() override;

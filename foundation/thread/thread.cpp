@@ -4,11 +4,18 @@
 
 namespace kestrow::thread {
 
-Thread::Thread() { storeResult({}); }
+Thread::Thread()
+{
+    storeResult({});
+}
 
-Thread::~Thread() { wait(); }
+Thread::~Thread()
+{
+    wait();
+}
 
-ResultCode Thread::start(int64_t data) {
+ResultCode Thread::start(int64_t data)
+{
     if (runnable.load() == nullptr)
         return EResultCode::NoRunnable;
 
@@ -35,9 +42,10 @@ ResultCode Thread::start(int64_t data) {
     return {};
 }
 
-void Thread::body(int64_t data) {
+void Thread::body(int64_t data)
+{
     try {
-        if (IRunnable* job = runnable.load())
+        if (IRunnable *job = runnable.load())
             storeResult(job->run(getId(), data));
     } catch (...) {
         // A throwing task still ends, as a failure, so the next start works.
@@ -47,12 +55,14 @@ void Thread::body(int64_t data) {
     running.exchange(false);
 }
 
-std::shared_future<void> Thread::currentTask() {
+std::shared_future<void> Thread::currentTask()
+{
     std::lock_guard<std::mutex> guard(taskMutex);
     return task;
 }
 
-int Thread::waitFor(uint32_t milliseconds) {
+int Thread::waitFor(uint32_t milliseconds)
+{
     const std::shared_future<void> last = currentTask();
     if (!last.valid())
         return WaitNoTask;
@@ -60,7 +70,8 @@ int Thread::waitFor(uint32_t milliseconds) {
                                                                                                : WaitTimeout;
 }
 
-int Thread::wait() {
+int Thread::wait()
+{
     const std::shared_future<void> last = currentTask();
     if (!last.valid())
         return WaitNoTask;
@@ -68,12 +79,14 @@ int Thread::wait() {
     return WaitReady;
 }
 
-ResultCode Thread::getResult() {
+ResultCode Thread::getResult()
+{
     std::lock_guard<sync::Locker> guard(lock);
     return result;
 }
 
-void Thread::storeResult(const ResultCode& value) {
+void Thread::storeResult(const ResultCode &value)
+{
     std::lock_guard<sync::Locker> guard(lock);
     result = value;
 }

@@ -12,7 +12,8 @@
 
 namespace kestrow::thread {
 
-class IRunnable {
+class IRunnable
+{
 public:
     virtual ~IRunnable() = default;
     virtual ResultCode run(int32_t threadId, int64_t data) = 0;
@@ -21,12 +22,13 @@ public:
 // Wait statuses, as those of a standard future.
 enum EWaitStatus : int { WaitReady = 0, WaitTimeout = 1, WaitNoTask = 2 };
 
-class IThread {
+class IThread
+{
 public:
-    using Handle = void*;
+    using Handle = void *;
 
     virtual ~IThread() = default;
-    virtual void setRunnable(IRunnable* runnable) = 0;
+    virtual void setRunnable(IRunnable *runnable) = 0;
     virtual ResultCode start(int64_t data) = 0;
     virtual ResultCode start() = 0;
     virtual int waitFor(uint32_t milliseconds) = 0;
@@ -39,17 +41,18 @@ public:
     virtual void setUserValue(int32_t value) = 0;
 };
 
-class Thread : public IThread {
+class Thread : public IThread
+{
 public:
     Thread();
     // Blocks until the last task has finished.
     ~Thread() override;
-    Thread(const Thread&) = delete;
-    Thread& operator=(const Thread&) = delete;
+    Thread(const Thread &) = delete;
+    Thread &operator=(const Thread &) = delete;
 
     void setId(int32_t newId) { id.exchange(newId); }
 
-    void setRunnable(IRunnable* task) override { runnable.store(task); }
+    void setRunnable(IRunnable *task) override { runnable.store(task); }
     ResultCode start(int64_t data) override;
     ResultCode start() override { return start(0); }
     int waitFor(uint32_t milliseconds) override;
@@ -63,15 +66,15 @@ public:
 
 private:
     void body(int64_t data);
-    void storeResult(const ResultCode& value);
+    void storeResult(const ResultCode &value);
     std::shared_future<void> currentTask();
 
-    std::atomic<int32_t> id{1};
-    std::atomic<IRunnable*> runnable{nullptr};
+    std::atomic<int32_t> id {1};
+    std::atomic<IRunnable *> runnable {nullptr};
     sync::Locker lock;
     ResultCode result;
-    std::atomic<int32_t> userValue{0};
-    std::atomic<bool> running{false};
+    std::atomic<int32_t> userValue {0};
+    std::atomic<bool> running {false};
     // The future is replaced by start() and waited on from any thread: it is
     // only ever copied or replaced under this mutex, and waited on as a copy.
     std::mutex taskMutex;

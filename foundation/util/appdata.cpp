@@ -6,7 +6,8 @@
 
 namespace kestrow {
 
-std::string getAppDataFolder(int parentProductId, int productId, bool create) {
+std::string getAppDataFolder(int parentProductId, int productId, bool create)
+{
     const std::string userFolder = quendal::platform::getUserDataFolder();
     if (userFolder.empty())
         return {};
@@ -26,6 +27,9 @@ std::string getAppDataFolder(int parentProductId, int productId, bool create) {
     return path;
 }
 
-std::string getAppDataFolder(int productId, bool create) { return getAppDataFolder(0, productId, create); }
+std::string getAppDataFolder(int productId, bool create)
+{
+    return getAppDataFolder(0, productId, create);
+}
 
 } // namespace kestrow

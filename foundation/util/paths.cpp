@@ -11,9 +11,13 @@ namespace {
 constexpr char Separator = '/';
 }
 
-bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == Separator; }
+bool isAbsolutePath(const std::string &path)
+{
+    return !path.empty() && path[0] == Separator;
+}
 
-void appendPathComponent(std::string& base, const std::string& part) {
+void appendPathComponent(std::string &base, const std::string &part)
+{
     if (!base.empty()) {
         if (base.back() != Separator) {
             base.push_back(Separator);
@@ -29,13 +33,15 @@ void appendPathComponent(std::string& base, const std::string& part) {
         base.append(part, start, std::string::npos);
 }
 
-std::string joinPath(const std::string& a, const std::string& b) {
+std::string joinPath(const std::string &a, const std::string &b)
+{
     std::string joined = a;
     appendPathComponent(joined, b);
     return joined;
 }
 
-std::string resolvePath(const std::string& baseDir, const std::string& name) {
+std::string resolvePath(const std::string &baseDir, const std::string &name)
+{
     if (name.empty() || isAbsolutePath(name))
         return name;
     const std::string joined = joinPath(baseDir, name);
@@ -43,7 +49,8 @@ std::string resolvePath(const std::string& baseDir, const std::string& name) {
     return full.empty() ? joined : full;
 }
 
-bool splitPath(const char* path, std::string& dir, std::string& name, std::string& ext) {
+bool splitPath(const char *path, std::string &dir, std::string &name, std::string &ext)
+{
     if (path == nullptr || path[0] == '\0')
         return false;
     const std::string text(path);
@@ -63,16 +70,24 @@ bool splitPath(const char* path, std::string& dir, std::string& name, std::strin
     return true;
 }
 
-std::string getDirectoryPart(const std::string& path) {
+std::string getDirectoryPart(const std::string &path)
+{
     std::string dir, name, ext;
     return splitPath(path.c_str(), dir, name, ext) ? dir : std::string();
 }
 
-std::string getModuleFileName() { return quendal::platform::getModuleFileName(); }
+std::string getModuleFileName()
+{
+    return quendal::platform::getModuleFileName();
+}
 
-std::string getAppDirectory() { return getDirectoryPart(getModuleFileName()); }
+std::string getAppDirectory()
+{
+    return getDirectoryPart(getModuleFileName());
+}
 
-bool makeDirectory(const QString& path) {
+bool makeDirectory(const QString &path)
+{
     if (path.isEmpty())
         return false;
     QDir dir(path);
@@ -81,7 +96,8 @@ bool makeDirectory(const QString& path) {
     return dir.mkpath(QStringLiteral("."));
 }
 
-bool makeFileDirectory(const QString& filePath) {
+bool makeFileDirectory(const QString &filePath)
+{
     if (filePath.isEmpty())
         return false;
     const QFileInfo info(filePath);

@@ -7,20 +7,20 @@
 
 namespace kestrow {
 
-bool isAbsolutePath(const std::string& path);
+bool isAbsolutePath(const std::string &path);
 // Appends part to base with exactly one separator between them.
-void appendPathComponent(std::string& base, const std::string& part);
-std::string joinPath(const std::string& a, const std::string& b);
+void appendPathComponent(std::string &base, const std::string &part);
+std::string joinPath(const std::string &a, const std::string &b);
 // name unchanged when empty or absolute; else baseDir/name with "." and ".."
 // resolved (against the current folder when baseDir is relative).
-std::string resolvePath(const std::string& baseDir, const std::string& name);
+std::string resolvePath(const std::string &baseDir, const std::string &name);
 // dir keeps its trailing separator; ext has no leading ".".
-bool splitPath(const char* path, std::string& dir, std::string& name, std::string& ext);
-std::string getDirectoryPart(const std::string& path);
+bool splitPath(const char *path, std::string &dir, std::string &name, std::string &ext);
+std::string getDirectoryPart(const std::string &path);
 std::string getModuleFileName();
 // The program's folder with a trailing separator.
 std::string getAppDirectory();
-bool makeDirectory(const QString& path);
-bool makeFileDirectory(const QString& filePath);
+bool makeDirectory(const QString &path);
+bool makeFileDirectory(const QString &filePath);
 
 } // namespace kestrow

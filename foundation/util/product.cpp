@@ -2,8 +2,9 @@
 
 namespace kestrow {
 
-std::string getProductName(int productId) {
-    for (const Product& product : ProductTable) {
+std::string getProductName(int productId)
+{
+    for (const Product &product : ProductTable) {
         if (product.id == productId)
             return product.name;
     }

@@ -5,17 +5,18 @@
 
 namespace kestrow {
 
-struct Product {
+struct Product
+{
     int id;
-    const char* name; // UTF-8
+    const char *name; // UTF-8
 };
 
 // The maker's organisation: Qt organisation name and domain, the first
 // element of the settings path and of the per-user data folder.
-inline constexpr const char* OrganizationName = "Kestrow";
+inline constexpr const char *OrganizationName = "Kestrow";
 
 inline constexpr int ThisProductId = 40;
-inline constexpr Product ThisProduct{ThisProductId, "Quendal"};
+inline constexpr Product ThisProduct {ThisProductId, "Quendal"};
 
 // In ascending id order.
 inline constexpr Product ProductTable[] = {

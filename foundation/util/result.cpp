@@ -5,25 +5,29 @@
 namespace kestrow {
 
 namespace {
-void writeCode(std::ostringstream& out, const ResultCode& code) {
+void writeCode(std::ostringstream &out, const ResultCode &code)
+{
     out << code.category << '/' << code.code;
 }
 } // namespace
 
-std::string resultCodeToText(const ResultCode& code) {
+std::string resultCodeToText(const ResultCode &code)
+{
     std::ostringstream out;
     writeCode(out, code);
     return out.str();
 }
 
-std::string resultCodesToText(const ResultCode& a, const ResultCode& b) {
-    return resultCodesToText(a, b, ResultCode{});
+std::string resultCodesToText(const ResultCode &a, const ResultCode &b)
+{
+    return resultCodesToText(a, b, ResultCode {});
 }
 
-std::string resultCodesToText(const ResultCode& a, const ResultCode& b, const ResultCode& c) {
+std::string resultCodesToText(const ResultCode &a, const ResultCode &b, const ResultCode &c)
+{
     std::ostringstream out;
     writeCode(out, a);
-    for (const ResultCode* next : {&b, &c}) {
+    for (const ResultCode *next : {&b, &c}) {
         if (!next->isOk()) {
             out << ',';
             writeCode(out, *next);
@@ -32,11 +36,13 @@ std::string resultCodesToText(const ResultCode& a, const ResultCode& b, const Re
     return out.str();
 }
 
-std::string resultToText(const Result& result) {
+std::string resultToText(const Result &result)
+{
     return resultCodesToText(result.error, result.context);
 }
 
-std::string result3ToText(const Result3& result) {
+std::string result3ToText(const Result3 &result)
+{
     return resultCodesToText(result.first, result.second, result.third);
 }
 

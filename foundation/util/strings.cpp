@@ -7,18 +7,40 @@
 
 namespace kestrow {
 
-bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAsciiAlnum(char c) { return isAsciiAlpha(c) || isAsciiDigit(c); }
-char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool isAsciiSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
-wchar_t toLowerAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isAsciiAlpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isAsciiAlnum(char c)
+{
+    return isAsciiAlpha(c) || isAsciiDigit(c);
+}
+char toLowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool isAsciiSpace(wchar_t c)
+{
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
+}
+wchar_t toLowerAscii(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
 
 namespace {
 
-template <typename Char>
-bool equalsNoCaseImpl(const Char* a, size_t aLength, const Char* b, size_t bLength) {
+template<typename Char>
+bool equalsNoCaseImpl(const Char *a, size_t aLength, const Char *b, size_t bLength)
+{
     if (aLength != bLength)
         return false;
     for (size_t i = 0; i < aLength; ++i) {
@@ -28,8 +50,9 @@ bool equalsNoCaseImpl(const Char* a, size_t aLength, const Char* b, size_t bLeng
     return true;
 }
 
-template <typename String>
-void trimImpl(String& text) {
+template<typename String>
+void trimImpl(String &text)
+{
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && isAsciiSpace(text[begin]))
@@ -40,39 +63,56 @@ void trimImpl(String& text) {
     text.erase(0, begin);
 }
 
-[[noreturn]] void badUtf8() { throw std::range_error("invalid UTF-8 sequence"); }
+[[noreturn]] void badUtf8()
+{
+    throw std::range_error("invalid UTF-8 sequence");
+}
 
 } // namespace
 
-bool equals(const char* a, const char* b) {
+bool equals(const char *a, const char *b)
+{
     if (a == nullptr || b == nullptr)
         return false;
     return std::strcmp(a, b) == 0;
 }
 
-bool equalsNoCase(const std::string& a, const std::string& b) {
+bool equalsNoCase(const std::string &a, const std::string &b)
+{
     return equalsNoCaseImpl(a.data(), a.size(), b.data(), b.size());
 }
 
-bool equalsNoCase(const std::wstring& a, const std::wstring& b) {
+bool equalsNoCase(const std::wstring &a, const std::wstring &b)
+{
     return equalsNoCaseImpl(a.data(), a.size(), b.data(), b.size());
 }
 
-bool equalsNoCase(const wchar_t* a, const wchar_t* b) {
+bool equalsNoCase(const wchar_t *a, const wchar_t *b)
+{
     if (a == nullptr || b == nullptr)
         return false;
     return equalsNoCaseImpl(a, std::wcslen(a), b, std::wcslen(b));
 }
 
-bool isEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
+bool isEmpty(const char *text)
+{
+    return text == nullptr || text[0] == '\0';
+}
 
-void trim(std::string& text) { trimImpl(text); }
-void trim(std::wstring& text) { trimImpl(text); }
+void trim(std::string &text)
+{
+    trimImpl(text);
+}
+void trim(std::wstring &text)
+{
+    trimImpl(text);
+}
 
-std::wstring utf8ToWide(const std::string& text) {
+std::wstring utf8ToWide(const std::string &text)
+{
     std::wstring out;
     out.reserve(text.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     const size_t length = text.size();
     for (size_t i = 0; i < length;) {
         const unsigned char lead = bytes[i];
@@ -85,11 +125,17 @@ std::wstring utf8ToWide(const std::string& text) {
         uint32_t code = 0;
         uint32_t minimum = 0;
         if ((lead & 0xE0) == 0xC0) {
-            extra = 1; code = lead & 0x1F; minimum = 0x80;
+            extra = 1;
+            code = lead & 0x1F;
+            minimum = 0x80;
         } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2; code = lead & 0x0F; minimum = 0x800;
+            extra = 2;
+            code = lead & 0x0F;
+            minimum = 0x800;
         } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3; code = lead & 0x07; minimum = 0x10000;
+            extra = 3;
+            code = lead & 0x07;
+            minimum = 0x10000;
         } else {
             badUtf8();
         }
@@ -110,7 +156,8 @@ std::wstring utf8ToWide(const std::string& text) {
     return out;
 }
 
-std::string wideToUtf8(const std::wstring& text) {
+std::string wideToUtf8(const std::wstring &text)
+{
     std::string out;
     out.reserve(text.size());
     for (const wchar_t wc : text) {
@@ -136,17 +183,19 @@ std::string wideToUtf8(const std::wstring& text) {
     return out;
 }
 
-bool isBoolWord(const std::wstring& text, bool value) {
-    static const wchar_t* const trueWords[] = {L"1", L"ok", L"yes", L"ofcouse", L"true"};
-    static const wchar_t* const falseWords[] = {L"0", L"not", L"no", L"never", L"false"};
-    for (const wchar_t* word : value ? trueWords : falseWords) {
+bool isBoolWord(const std::wstring &text, bool value)
+{
+    static const wchar_t *const trueWords[] = {L"1", L"ok", L"yes", L"ofcouse", L"true"};
+    static const wchar_t *const falseWords[] = {L"0", L"not", L"no", L"never", L"false"};
+    for (const wchar_t *word : value ? trueWords : falseWords) {
         if (equalsNoCase(text, std::wstring(word)))
             return true;
     }
     return false;
 }
 
-bool replaceAll(std::string& text, const std::string& pattern) {
+bool replaceAll(std::string &text, const std::string &pattern)
+{
     if (pattern.empty())
         return false;
     bool removed = false;
@@ -158,12 +207,13 @@ bool replaceAll(std::string& text, const std::string& pattern) {
     return removed;
 }
 
-uint32_t parseUnsigned(const char* text) {
+uint32_t parseUnsigned(const char *text)
+{
     if (isEmpty(text))
         return 0;
     // atoi's reading: leading blanks, an optional sign, digits up to the first
     // other character; out of int range counts as 0.
-    const char* p = text;
+    const char *p = text;
     while (isAsciiSpace(*p))
         ++p;
     bool negative = false;
@@ -174,7 +224,7 @@ uint32_t parseUnsigned(const char* text) {
     int64_t value = 0;
     for (; isAsciiDigit(*p); ++p) {
         value = value * 10 + (*p - '0');
-        if (value > (int64_t{1} << 31))
+        if (value > (int64_t {1} << 31))
             return 0;
     }
     if (negative)
@@ -184,8 +234,9 @@ uint32_t parseUnsigned(const char* text) {
     return static_cast<uint32_t>(static_cast<int32_t>(value));
 }
 
-void toLowerAscii(std::string& text) {
-    for (char& c : text)
+void toLowerAscii(std::string &text)
+{
+    for (char &c : text)
         c = toLowerAscii(c);
 }
 

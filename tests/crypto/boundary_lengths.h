@@ -25,11 +25,10 @@ inline constexpr std::size_t Keccak512Rate = 72;
 // The lengths to try for an engine whose block is `block` bytes.
 constexpr std::array<std::size_t, 7> boundaryLengths(std::size_t block)
 {
-    return {block - 1, block, block + 1, 2 * block,
-            HashRunBlock - 1, HashRunBlock, HashRunBlock + 1};
+    return {block - 1, block, block + 1, 2 * block, HashRunBlock - 1, HashRunBlock, HashRunBlock + 1};
 }
 
-}  // namespace quendal::test
+} // namespace quendal::test
 
 namespace quendal::test {
 
@@ -39,7 +38,7 @@ inline constexpr std::size_t Skein256Block = 32;
 inline constexpr std::size_t Skein512Block = 64;
 inline constexpr std::size_t Skein1024Block = 128;
 
-}  // namespace quendal::test
+} // namespace quendal::test
 
 namespace quendal::test {
 
@@ -54,8 +53,17 @@ inline constexpr std::size_t PanamaBlock = 32;
 // Every block of this table, for tests that run all algorithms over the
 // same lengths.
 inline constexpr std::size_t AllBlocks[] = {
-    Keccak224Rate, Keccak256Rate, Keccak384Rate, Keccak512Rate, Skein256Block, Skein512Block,
-    Skein1024Block, Md4FamilyBlock, Sha512Block, Md2Block, PanamaBlock,
+    Keccak224Rate,
+    Keccak256Rate,
+    Keccak384Rate,
+    Keccak512Rate,
+    Skein256Block,
+    Skein512Block,
+    Skein1024Block,
+    Md4FamilyBlock,
+    Sha512Block,
+    Md2Block,
+    PanamaBlock,
 };
 
 // The boundary lengths of every block, ascending, each once.
@@ -70,4 +78,4 @@ inline std::vector<std::size_t> allBoundaryLengths()
     return lengths;
 }
 
-}  // namespace quendal::test
+} // namespace quendal::test

@@ -16,18 +16,21 @@ using quendal::locale::LocaleCount;
 using quendal::locale::LocaleRow;
 using quendal::locale::LocaleTable;
 
-const LocaleRow& row(std::size_t number) { return LocaleTable[number - 1]; }
+const LocaleRow &row(std::size_t number)
+{
+    return LocaleTable[number - 1];
+}
 
 std::string lowerAscii(std::string text)
 {
-    for (char& c : text) {
+    for (char &c : text) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
 }
 
-bool allOf(const std::string& text, char first, char last)
+bool allOf(const std::string &text, char first, char last)
 {
     return std::all_of(text.begin(), text.end(), [=](char c) { return c >= first && c <= last; });
 }
@@ -37,15 +40,14 @@ TEST(LocaleTable, ColumnsAgreeExceptInTheThreeOddRows)
 {
     for (std::size_t n = 1; n <= LocaleCount; ++n) {
         SCOPED_TRACE("row " + std::to_string(n));
-        const LocaleRow& r = row(n);
+        const LocaleRow &r = row(n);
         EXPECT_EQ(std::string(r.isoName), std::string(r.languageCode) + "-" + r.countryCode);
         if (n != 37 && n != 38) {
             EXPECT_EQ(r.primaryLangId, r.lcid & 0x3FF);
             EXPECT_EQ(r.subLangId, r.lcid >> 10);
         }
         if (n != 1) {
-            EXPECT_EQ(std::string(r.displayName),
-                      std::string(r.languageName) + " (" + r.countryName + ")");
+            EXPECT_EQ(std::string(r.displayName), std::string(r.languageName) + " (" + r.countryName + ")");
         }
     }
 }
@@ -76,7 +78,7 @@ TEST(LocaleTable, CodeShapes)
 // Readers stop at the first match, so the order decides what a search finds.
 TEST(LocaleTable, OrderedByLanguageThenCountryWithTwoKnownExceptions)
 {
-    const auto key = [](const LocaleRow& r) {
+    const auto key = [](const LocaleRow &r) {
         std::string language = lowerAscii(r.languageName);
         language.erase(std::remove(language.begin(), language.end(), '\''), language.end());
         return std::make_pair(language, lowerAscii(r.countryName));
@@ -95,18 +97,23 @@ TEST(LocaleTable, OrderedByLanguageThenCountryWithTwoKnownExceptions)
 
 TEST(LocaleTable, EightCodePairsStandInTwoRowsEach)
 {
-    struct Pair {
-        const char* isoName;
+    struct Pair
+    {
+        const char *isoName;
         std::size_t first, second;
         int firstLcid, secondLcid;
     };
     const Pair pairs[] = {
-        {"az-AZ", 23, 24, 0x082c, 0x042c},  {"bs-BA", 29, 30, 0x201a, 0x141a},
-        {"iu-CA", 92, 93, 0x085d, 0x045d},  {"mn-MN", 122, 123, 0x0450, 0x0850},
-        {"no-NO", 125, 126, 0x0414, 0x0814}, {"sr-BA", 151, 152, 0x1c1a, 0x181a},
-        {"sr-CS", 153, 154, 0x0c1a, 0x081a}, {"uz-UZ", 197, 198, 0x0843, 0x0443},
+        {"az-AZ", 23, 24, 0x082c, 0x042c},
+        {"bs-BA", 29, 30, 0x201a, 0x141a},
+        {"iu-CA", 92, 93, 0x085d, 0x045d},
+        {"mn-MN", 122, 123, 0x0450, 0x0850},
+        {"no-NO", 125, 126, 0x0414, 0x0814},
+        {"sr-BA", 151, 152, 0x1c1a, 0x181a},
+        {"sr-CS", 153, 154, 0x0c1a, 0x081a},
+        {"uz-UZ", 197, 198, 0x0843, 0x0443},
     };
-    for (const Pair& p : pairs) {
+    for (const Pair &p : pairs) {
         SCOPED_TRACE(p.isoName);
         EXPECT_STREQ(row(p.first).isoName, p.isoName);
         EXPECT_STREQ(row(p.second).isoName, p.isoName);
@@ -115,10 +122,10 @@ TEST(LocaleTable, EightCodePairsStandInTwoRowsEach)
     }
 
     std::multiset<std::string> isoNames;
-    for (const LocaleRow& r : LocaleTable)
+    for (const LocaleRow &r : LocaleTable)
         isoNames.insert(lowerAscii(r.isoName));
     std::size_t duplicated = 0;
-    for (const std::string& name : std::set<std::string>(isoNames.begin(), isoNames.end())) {
+    for (const std::string &name : std::set<std::string>(isoNames.begin(), isoNames.end())) {
         if (isoNames.count(name) > 1) {
             EXPECT_EQ(isoNames.count(name), 2u) << name;
             ++duplicated;
@@ -130,11 +137,11 @@ TEST(LocaleTable, EightCodePairsStandInTwoRowsEach)
 // The rows that are easy to "correct" by mistake, and the rows read by name.
 TEST(LocaleTable, SpotRows)
 {
-    struct Expected {
+    struct Expected
+    {
         std::size_t number;
         int lcid, primaryLangId, subLangId;
-        const char *displayName, *languageName, *countryName, *isoName, *languageCode,
-            *countryCode;
+        const char *displayName, *languageName, *countryName, *isoName, *languageCode, *countryCode;
     };
     const Expected rows[] = {
         {1, 0x0436, 54, 1, "Afrikaans (South Africa)", "Afrikaan", "South Africa", "af-ZA", "af", "ZA"},
@@ -154,9 +161,9 @@ TEST(LocaleTable, SpotRows)
         {176, 0x040a, 10, 1, "Spanish (Spain)", "Spanish", "Spain", "es-ES", "es", "ES"},
         {204, 0x046a, 106, 1, "Yoruba (Nigeria)", "Yoruba", "Nigeria", "yo-NG", "yo", "NG"},
     };
-    for (const Expected& e : rows) {
+    for (const Expected &e : rows) {
         SCOPED_TRACE("row " + std::to_string(e.number));
-        const LocaleRow& r = row(e.number);
+        const LocaleRow &r = row(e.number);
         EXPECT_EQ(r.lcid, e.lcid);
         EXPECT_EQ(r.primaryLangId, e.primaryLangId);
         EXPECT_EQ(r.subLangId, e.subLangId);
@@ -169,7 +176,7 @@ TEST(LocaleTable, SpotRows)
     }
 
     // Absent on purpose: Spain's other LCID and Belize's own country code.
-    for (const LocaleRow& r : LocaleTable) {
+    for (const LocaleRow &r : LocaleTable) {
         EXPECT_NE(r.lcid, 0x0c0a);
         EXPECT_STRNE(r.countryCode, "BZ");
     }

@@ -35,7 +35,8 @@ using Bytes = std::vector<uint8_t>;
 // Fakes
 
 // What the engine did, and what it is told to do.
-struct EngineScript {
+struct EngineScript
+{
     int inits = 0;
     int finalizes = 0;
     int digestFetches = 0;
@@ -54,7 +55,7 @@ struct EngineScript {
 
 // A 20-byte digest that depends on every byte and its position, so a lost,
 // repeated or reordered byte shows.
-Bytes fakeDigestOf(const Bytes& message)
+Bytes fakeDigestOf(const Bytes &message)
 {
     Bytes digest(20, 0);
     const uint64_t length = message.size();
@@ -65,11 +66,12 @@ Bytes fakeDigestOf(const Bytes& message)
     return digest;
 }
 
-class FakeEngine : public kestrow::crypto::IHashEngine {
+class FakeEngine : public kestrow::crypto::IHashEngine
+{
 public:
     static constexpr int DigestSize = 20;
     // The engine lives inside the hash object; the test reaches it here.
-    static inline EngineScript* script = nullptr;
+    static inline EngineScript *script = nullptr;
 
     int getLibraryId() override { return 7; }
     int getAlgorithmId() override { return 77; }
@@ -87,7 +89,7 @@ public:
     void clear() override { ++script->clears; }
     bool isInitialized() override { return true; }
 
-    Result update(const uint8_t* data, int size) override
+    Result update(const uint8_t *data, int size) override
     {
         const int index = static_cast<int>(script->updates.size());
         script->updates.push_back(size);
@@ -109,7 +111,7 @@ public:
         return {};
     }
 
-    Result getDigest(uint8_t* buffer, int size) override
+    Result getDigest(uint8_t *buffer, int size) override
     {
         ++script->digestFetches;
         if (!script->digestResult.isOk())
@@ -122,9 +124,13 @@ private:
 };
 
 // A stream over bytes that can fail, stall, lie or throw at a given read.
-class FakeStream : public kestrow::io::internal::IIStream<char> {
+class FakeStream : public kestrow::io::internal::IIStream<char>
+{
 public:
-    explicit FakeStream(Bytes content) : content(std::move(content)) {}
+    explicit FakeStream(Bytes content)
+        : content(std::move(content))
+    {
+    }
 
     std::vector<int> asked;
     std::optional<int64_t> reportedSize;
@@ -137,7 +143,7 @@ public:
     bool isAtStart() override { return position == 0; }
     bool isAtEnd() override { return position >= content.size(); }
 
-    bool read(char* dst, int len, int& got) override
+    bool read(char *dst, int len, int &got) override
     {
         const int index = static_cast<int>(asked.size());
         asked.push_back(len);
@@ -167,7 +173,7 @@ public:
         return true;
     }
 
-    bool readByte(char* out) override
+    bool readByte(char *out) override
     {
         int got = 0;
         return read(out, 1, got) && got == 1;
@@ -182,13 +188,15 @@ private:
     ResultCode lastError;
 };
 
-struct Progress {
+struct Progress
+{
     int64_t done;
     float percent;
     uint64_t userData;
 };
 
-class Recorder : public IHashCallback {
+class Recorder : public IHashCallback
+{
 public:
     std::vector<std::string> events;
     std::vector<Progress> progress;
@@ -216,7 +224,7 @@ public:
             onStarted();
     }
 
-    void onHashCalculationFinished(bool stoppedFlag, const Result* result, uint64_t userData) override
+    void onHashCalculationFinished(bool stoppedFlag, const Result *result, uint64_t userData) override
     {
         events.push_back("finished");
         stopped = stoppedFlag;
@@ -235,14 +243,17 @@ Bytes pattern(size_t length)
     return bytes;
 }
 
-Bytes zeros() { return Bytes(FakeEngine::DigestSize, 0); }
+Bytes zeros()
+{
+    return Bytes(FakeEngine::DigestSize, 0);
+}
 
-const Result Ok{};
-const Result Stopped{EResultCode::StoppedByRequest};
-const Result AlreadyRunning{EResultCode::AlreadyRunning};
-const Result InvalidArgument{EResultCode::InvalidArgument};
-const ResultCode StreamReadFailed{EResultCode::StreamReadFailed};
-const Result OtherException{ResultCode(EResultCategory::CryptoPP, 6), EResultCode::HashCalculation};
+const Result Ok {};
+const Result Stopped {EResultCode::StoppedByRequest};
+const Result AlreadyRunning {EResultCode::AlreadyRunning};
+const Result InvalidArgument {EResultCode::InvalidArgument};
+const ResultCode StreamReadFailed {EResultCode::StreamReadFailed};
+const Result OtherException {ResultCode(EResultCategory::CryptoPP, 6), EResultCode::HashCalculation};
 
 // ---------------------------------------------------------------------------
 // The run, on the Skein template (the Crypto++ one shares every line of it)
@@ -250,8 +261,9 @@ const Result OtherException{ResultCode(EResultCategory::CryptoPP, 6), EResultCod
 using SkeinHash = kestrow::skein::internal::Hash<FakeEngine>;
 using CryptoppHash = kestrow::cryptopp::internal::CHash<FakeEngine>;
 
-template <class HashObject>
-class HashRunBase : public ::testing::Test {
+template<class HashObject>
+class HashRunBase : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -301,8 +313,8 @@ TEST_F(HashRun, ReadsBlocksFeedsThemAndReportsEachStep)
 
     EXPECT_EQ(hash->calculate(&stream, 8, 0, &recorder, 42), Ok);
 
-    EXPECT_EQ(stream.asked, (std::vector<int>{8, 8, 4}));
-    EXPECT_EQ(script.updates, (std::vector<int>{8, 8, 4}));
+    EXPECT_EQ(stream.asked, (std::vector<int> {8, 8, 4}));
+    EXPECT_EQ(script.updates, (std::vector<int> {8, 8, 4}));
     EXPECT_EQ(script.absorbed, message);
     EXPECT_EQ(script.inits, 1);
     EXPECT_EQ(script.finalizes, 1);
@@ -310,7 +322,7 @@ TEST_F(HashRun, ReadsBlocksFeedsThemAndReportsEachStep)
     EXPECT_EQ(script.clears, 1);
 
     EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"started", "progress", "progress", "progress", "finished"}));
+        (std::vector<std::string> {"started", "progress", "progress", "progress", "finished"}));
     EXPECT_EQ(recorder.startedUserData, 42u);
     ASSERT_EQ(recorder.progress.size(), 3u);
     EXPECT_EQ(recorder.progress[0].done, 8);
@@ -331,7 +343,8 @@ TEST_F(HashRun, ReadsBlocksFeedsThemAndReportsEachStep)
 
 TEST_F(HashRun, BlockBoundariesDecideTheReads)
 {
-    const struct {
+    const struct
+    {
         size_t length;
         std::vector<int> reads;
     } cases[] = {
@@ -341,7 +354,7 @@ TEST_F(HashRun, BlockBoundariesDecideTheReads)
         {16, {8, 8}},
         {17, {8, 8, 1}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         script = {};
         const Bytes message = pattern(c.length);
         FakeStream stream(message);
@@ -353,7 +366,7 @@ TEST_F(HashRun, BlockBoundariesDecideTheReads)
 
 TEST_F(HashRun, EmptyStreamIsTheEmptyMessageWithoutReadsOrProgress)
 {
-    for (int64_t size : {int64_t{0}, int64_t{-5}}) {
+    for (int64_t size : {int64_t {0}, int64_t {-5}}) {
         script = {};
         recorder = {};
         FakeStream stream(pattern(3));
@@ -364,9 +377,9 @@ TEST_F(HashRun, EmptyStreamIsTheEmptyMessageWithoutReadsOrProgress)
         EXPECT_EQ(hash->calculate(&stream, 8, 0, &recorder, 5), Ok) << size;
 
         EXPECT_TRUE(stream.asked.empty());
-        EXPECT_EQ(script.updates, (std::vector<int>{0}));
+        EXPECT_EQ(script.updates, (std::vector<int> {0}));
         EXPECT_EQ(script.finalizes, 1);
-        EXPECT_EQ(recorder.events, (std::vector<std::string>{"started", "finished"}));
+        EXPECT_EQ(recorder.events, (std::vector<std::string> {"started", "finished"}));
         EXPECT_TRUE(recorder.stopped);
         EXPECT_EQ(storedDigest(), fakeDigestOf({}));
     }
@@ -374,14 +387,15 @@ TEST_F(HashRun, EmptyStreamIsTheEmptyMessageWithoutReadsOrProgress)
 
 TEST_F(HashRun, ProgressPeriodPacesTheReportsAfterTheFirstBlock)
 {
-    const struct {
+    const struct
+    {
         uint32_t period;
         size_t reports;
     } cases[] = {
-        {0, 4},                                     // every block
-        {std::numeric_limits<uint32_t>::max(), 1},  // only the first one
+        {0, 4}, // every block
+        {std::numeric_limits<uint32_t>::max(), 1}, // only the first one
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         recorder = {};
         FakeStream stream(pattern(32));
         EXPECT_EQ(hash->calculate(&stream, 8, c.period, &recorder), Ok);
@@ -406,12 +420,12 @@ TEST_F(HashRun, ShortFormsFillInTheDefaults)
     // DefaultHashBlockSize, no callback, userData 0.
     FakeStream alone(pattern(70000));
     EXPECT_EQ(hash->calculate(&alone), Ok);
-    EXPECT_EQ(alone.asked, (std::vector<int>{32768, 32768, 4464}));
+    EXPECT_EQ(alone.asked, (std::vector<int> {32768, 32768, 4464}));
 
     FakeStream withCallback(pattern(10));
     recorder.startedUserData = 99;
     EXPECT_EQ(hash->calculate(&withCallback, &recorder), Ok);
-    EXPECT_EQ(withCallback.asked, (std::vector<int>{10}));
+    EXPECT_EQ(withCallback.asked, (std::vector<int> {10}));
     EXPECT_EQ(recorder.startedUserData, 0u);
     EXPECT_EQ(recorder.progress.size(), 1u); // the first block is always reported
 
@@ -419,7 +433,7 @@ TEST_F(HashRun, ShortFormsFillInTheDefaults)
     recorder = {};
     recorder.finishedUserData = 99;
     EXPECT_EQ(hash->calculate(&fourArguments, 4, 0, &recorder), Ok);
-    EXPECT_EQ(fourArguments.asked, (std::vector<int>{4, 4, 2}));
+    EXPECT_EQ(fourArguments.asked, (std::vector<int> {4, 4, 2}));
     EXPECT_EQ(recorder.finishedUserData, 0u);
 }
 
@@ -519,7 +533,7 @@ TEST_F(HashRun, NextRunStartsAfreshAfterAStoppedOne)
 
 TEST_F(HashRun, FailedReadGivesTheStreamErrorInTheReadContext)
 {
-    for (const ResultCode& lastError : {ResultCode(), ResultCode(5, 45)}) {
+    for (const ResultCode &lastError : {ResultCode(), ResultCode(5, 45)}) {
         script = {};
         recorder = {};
         FakeStream good(pattern(8));
@@ -536,7 +550,7 @@ TEST_F(HashRun, FailedReadGivesTheStreamErrorInTheReadContext)
         EXPECT_FALSE(result.isOk()); // also when the stream's own error is 0/0
         EXPECT_EQ(recorder.finishedResult, expected);
         EXPECT_EQ(script.updates.size(), 2u); // the good block before it only
-        EXPECT_EQ(script.finalizes, 1);       // that of the good run
+        EXPECT_EQ(script.finalizes, 1); // that of the good run
         EXPECT_FALSE(hash->isRunning());
         EXPECT_EQ(storedDigest(), zeros()) << "never an earlier run's digest";
     }
@@ -566,17 +580,18 @@ TEST_F(HashRun, ReadThatClaimsMoreThanAskedFails)
 TEST_F(HashRun, EngineFailureEndsTheRunWithTheEnginesResult)
 {
     const Result failure(ResultCode(54, 3), EResultCode::HashCalculation);
-    const struct {
-        const char* step;
-        std::function<void(EngineScript&)> arrange;
+    const struct
+    {
+        const char *step;
+        std::function<void(EngineScript &)> arrange;
         int updates;
     } cases[] = {
-        {"init", [&](EngineScript& s) { s.initResult = failure; }, 0},
-        {"update", [&](EngineScript& s) { s.failUpdateAt = 1, s.updateResult = failure; }, 2},
-        {"finalize", [&](EngineScript& s) { s.finalizeResult = failure; }, 3},
-        {"getDigest", [&](EngineScript& s) { s.digestResult = failure; }, 3},
+        {"init", [&](EngineScript &s) { s.initResult = failure; }, 0},
+        {"update", [&](EngineScript &s) { s.failUpdateAt = 1, s.updateResult = failure; }, 2},
+        {"finalize", [&](EngineScript &s) { s.finalizeResult = failure; }, 3},
+        {"getDigest", [&](EngineScript &s) { s.digestResult = failure; }, 3},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         script = {};
         recorder = {};
         c.arrange(script);
@@ -616,9 +631,9 @@ TEST_F(HashRun, LargestSignedBlockSizeIsAccepted)
 {
     const Bytes message = pattern(3);
     FakeStream stream(message);
-    EXPECT_EQ(hash->calculate(&stream, static_cast<uint32_t>(std::numeric_limits<int32_t>::max()), 0, nullptr),
-              Ok);
-    EXPECT_EQ(stream.asked, (std::vector<int>{3}));
+    EXPECT_EQ(
+        hash->calculate(&stream, static_cast<uint32_t>(std::numeric_limits<int32_t>::max()), 0, nullptr), Ok);
+    EXPECT_EQ(stream.asked, (std::vector<int> {3}));
     EXPECT_EQ(storedDigest(), fakeDigestOf(message));
 }
 
@@ -723,39 +738,42 @@ TEST_F(HashRun, DestructionClearsTheEngine)
 // Exceptions: both hash objects end the run through the end-of-run step;
 // they differ only in how they name a Crypto++ exception.
 
-template <class HashObject>
+template<class HashObject>
 using ExceptionRun = HashRunBase<HashObject>;
 using BothHashObjects = ::testing::Types<SkeinHash, CryptoppHash>;
 TYPED_TEST_SUITE(ExceptionRun, BothHashObjects);
 
 TYPED_TEST(ExceptionRun, AnythingThrownEndsTheRunThroughTheEndStep)
 {
-    auto& t = *this;
-    const struct {
-        const char* what;
-        std::function<void(FakeStream&, Recorder&, EngineScript&)> arrange;
+    auto &t = *this;
+    const struct
+    {
+        const char *what;
+        std::function<void(FakeStream &, Recorder &, EngineScript &)> arrange;
     } cases[] = {
-        {"stream", [](FakeStream& s, Recorder&, EngineScript&) {
-             s.onRead = [](int index) {
-                 if (index == 1)
-                     throw std::runtime_error("stream");
-             };
-         }},
-        {"out of memory", [](FakeStream& s, Recorder&, EngineScript&) {
-             s.onRead = [](int) { throw std::bad_alloc(); };
-         }},
-        {"progress callback", [](FakeStream&, Recorder& r, EngineScript&) {
-             r.onProgress = [] { throw std::logic_error("progress"); };
-         }},
-        {"start callback", [](FakeStream&, Recorder& r, EngineScript&) {
-             r.onStarted = [] { throw 42; };
-         }},
-        {"engine", [](FakeStream&, Recorder&, EngineScript& e) {
-             e.throwUpdateAt = 0;
-             e.thrower = [] { throw std::runtime_error("engine"); };
-         }},
+        {"stream",
+            [](FakeStream &s, Recorder &, EngineScript &) {
+                s.onRead = [](int index) {
+                    if (index == 1)
+                        throw std::runtime_error("stream");
+                };
+            }},
+        {"out of memory",
+            [](FakeStream &s, Recorder &, EngineScript &) {
+                s.onRead = [](int) { throw std::bad_alloc(); };
+            }},
+        {"progress callback",
+            [](FakeStream &, Recorder &r, EngineScript &) {
+                r.onProgress = [] { throw std::logic_error("progress"); };
+            }},
+        {"start callback", [](FakeStream &, Recorder &r, EngineScript &) { r.onStarted = [] { throw 42; }; }},
+        {"engine",
+            [](FakeStream &, Recorder &, EngineScript &e) {
+                e.throwUpdateAt = 0;
+                e.thrower = [] { throw std::runtime_error("engine"); };
+            }},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         t.script = {};
         t.recorder = {};
         FakeStream good(pattern(8));
@@ -791,16 +809,15 @@ TYPED_TEST(ExceptionRun, FailedBlockAllocationEndsTheRun)
     // In a child process whose address space is too small for the block.
     EXPECT_EXIT(
         {
-            rlimit limit{};
-            limit.rlim_cur = limit.rlim_max = rlim_t{1} << 30;
+            rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = rlim_t {1} << 30;
             setrlimit(RLIMIT_AS, &limit);
             FakeStream stream(pattern(20));
             Recorder recorder;
-            const Result result =
-                this->hash->calculate(&stream, static_cast<uint32_t>(std::numeric_limits<int32_t>::max()), 0,
-                                      &recorder);
-            const bool sound = result == OtherException && recorder.finishedResult == OtherException &&
-                               !this->hash->isRunning() && stream.asked.empty();
+            const Result result = this->hash->calculate(
+                &stream, static_cast<uint32_t>(std::numeric_limits<int32_t>::max()), 0, &recorder);
+            const bool sound = result == OtherException && recorder.finishedResult == OtherException
+                && !this->hash->isRunning() && stream.asked.empty();
             std::_Exit(sound ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -816,8 +833,8 @@ TEST(CryptoppHashObject, CryptoppExceptionKeepsItsErrorType)
         CryptoppHash cryptopp;
         FakeStream stream(pattern(8));
         EXPECT_EQ(cryptopp.calculate(&stream, 8, 0, nullptr),
-                  Result(ResultCode(EResultCategory::CryptoPP, CryptoPP::Exception::INVALID_ARGUMENT),
-                         EResultCode::HashCalculation));
+            Result(ResultCode(EResultCategory::CryptoPP, CryptoPP::Exception::INVALID_ARGUMENT),
+                EResultCode::HashCalculation));
     }
     {
         // The Skein hash object knows nothing of Crypto++: any exception is "other".

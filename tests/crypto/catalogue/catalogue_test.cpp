@@ -16,19 +16,25 @@
 
 // Lets a test make the next allocation of the process fail.
 namespace {
-std::atomic<bool> failNextAllocation{false};
+std::atomic<bool> failNextAllocation {false};
 }
 
-void* operator new(std::size_t size)
+void *operator new(std::size_t size)
 {
     if (failNextAllocation.exchange(false))
         throw std::bad_alloc();
-    if (void* p = std::malloc(size != 0 ? size : 1))
+    if (void *p = std::malloc(size != 0 ? size : 1))
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -37,10 +43,11 @@ using kestrow::Result;
 using namespace kestrow::crypto;
 
 // Every algorithm the program offers: id, library, display name, digest bytes.
-struct Expected {
+struct Expected
+{
     int id;
     int library;
-    const char* name;
+    const char *name;
     int bytes;
 };
 
@@ -92,7 +99,7 @@ TEST(Catalogue, EveryRowHasItsNameSizeAndEngine)
 {
     ASSERT_EQ(std::size(Catalogue), HashAlgorithmIdTable.size());
     for (size_t i = 0; i < std::size(Catalogue); ++i) {
-        const Expected& row = Catalogue[i];
+        const Expected &row = Catalogue[i];
         SCOPED_TRACE(row.name);
         EXPECT_EQ(HashAlgorithmIdTable[i], row.id);
         EXPECT_EQ(getHashAlgorithmName(row.id), row.name);
@@ -121,7 +128,7 @@ TEST(Catalogue, ValuesThatAreNotAlgorithmIdsHaveNoNameAndNoSize)
 TEST(Catalogue, LibraryIdTable)
 {
     EXPECT_EQ(std::vector<int>(std::begin(CryptoLibraryIdTable), std::end(CryptoLibraryIdTable)),
-              (std::vector<int>{1, 10, 20, 100, 200, 300}));
+        (std::vector<int> {1, 10, 20, 100, 200, 300}));
 }
 
 // ---------------------------------------------------------------------------
@@ -131,10 +138,11 @@ TEST(HashFactory, EachServesOnlyItsOwnLibraryAndIds)
 {
     kestrow::cryptopp::CHashFactory cryptopp;
     kestrow::skein::CHashFactory skein;
-    IHash* const untouched = reinterpret_cast<IHash*>(0x1);
+    IHash *const untouched = reinterpret_cast<IHash *>(0x1);
     const Result notSupported(EResultCode::NotSupported);
-    const struct {
-        IHashFactoryBase* factory;
+    const struct
+    {
+        IHashFactoryBase *factory;
         int library;
         int algorithm;
         Result expected;
@@ -149,8 +157,8 @@ TEST(HashFactory, EachServesOnlyItsOwnLibraryAndIds)
         {&skein, 300, 300, notSupported}, // MD2's id is the Skein library's number
         {&skein, 300, 111, notSupported},
     };
-    for (const auto& r : refusals) {
-        IHash* hash = untouched;
+    for (const auto &r : refusals) {
+        IHash *hash = untouched;
         EXPECT_EQ(r.factory->createHash(r.library, r.algorithm, &hash), r.expected)
             << r.library << "/" << r.algorithm;
         EXPECT_EQ(hash, untouched);
@@ -159,7 +167,7 @@ TEST(HashFactory, EachServesOnlyItsOwnLibraryAndIds)
     EXPECT_EQ(cryptopp.createHash(1, 11, nullptr), Result(EResultCode::InvalidArgument));
     EXPECT_EQ(skein.createHash(300, 110, nullptr), Result(EResultCode::InvalidArgument));
 
-    IHash* hash = nullptr;
+    IHash *hash = nullptr;
     ASSERT_TRUE(skein.createHash(300, 110, &hash).isOk());
     EXPECT_EQ(hash->getAlgorithmId(), 110);
     delete hash;
@@ -168,11 +176,15 @@ TEST(HashFactory, EachServesOnlyItsOwnLibraryAndIds)
 // ---------------------------------------------------------------------------
 // getHashCalculator and its log records
 
-class CapturingAppender : public kestrow::logger::LogAppender<char> {
+class CapturingAppender : public kestrow::logger::LogAppender<char>
+{
 public:
-    CapturingAppender() : LogAppender(0x7E57) {}
+    CapturingAppender()
+        : LogAppender(0x7E57)
+    {
+    }
 
-    void append(int64_t, uint32_t, uint32_t, int level, const char* tag, const char* text, int) override
+    void append(int64_t, uint32_t, uint32_t, int level, const char *tag, const char *text, int) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         lines.push_back(std::to_string(level) + " [" + tag + "] " + text);
@@ -190,7 +202,8 @@ private:
     std::vector<std::string> lines;
 };
 
-class GetHashCalculator : public ::testing::Test {
+class GetHashCalculator : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -204,7 +217,7 @@ protected:
         sender->appenders.clear();
     }
 
-    kestrow::logger::LogSender<char>* sender = nullptr;
+    kestrow::logger::LogSender<char> *sender = nullptr;
     CapturingAppender appender;
 };
 
@@ -224,10 +237,11 @@ TEST_F(GetHashCalculator, GivesDistinctObjectsForServedPairsAndLogsNothing)
 
 TEST_F(GetHashCalculator, UnservedPairsGiveNothingAndAnErrorRecord)
 {
-    const struct {
+    const struct
+    {
         int library;
         int algorithm;
-        const char* record;
+        const char *record;
     } cases[] = {
         {1, 100, "2 [getHashCalculator] Failed to load cryptographic engine (cpp). Error: 5/70"},
         {1, 0, "2 [getHashCalculator] Failed to load cryptographic engine (cpp). Error: 5/70"},
@@ -238,9 +252,9 @@ TEST_F(GetHashCalculator, UnservedPairsGiveNothingAndAnErrorRecord)
         {0, 11, "2 [getHashCalculator] Undefined library type: 0"},
         {-3, 11, "2 [getHashCalculator] Undefined library type: -3"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(getHashCalculator(c.library, c.algorithm), nullptr) << c.library << "/" << c.algorithm;
-        EXPECT_EQ(appender.taken(), std::vector<std::string>{c.record});
+        EXPECT_EQ(appender.taken(), std::vector<std::string> {c.record});
     }
 }
 
@@ -259,13 +273,15 @@ TEST_F(GetHashCalculator, FailedAllocationGivesNothingAndAnErrorRecord)
     EXPECT_NO_THROW(hash = getHashCalculator(1, 11));
     EXPECT_EQ(hash, nullptr);
     EXPECT_EQ(appender.taken(),
-              std::vector<std::string>{"2 [getHashCalculator] Failed to load cryptographic engine (cpp). Error: 53/6"});
+        std::vector<std::string> {
+            "2 [getHashCalculator] Failed to load cryptographic engine (cpp). Error: 53/6"});
 
     failNextAllocation = true;
     EXPECT_NO_THROW(hash = getHashCalculator(300, 105));
     EXPECT_EQ(hash, nullptr);
     EXPECT_EQ(appender.taken(),
-              std::vector<std::string>{"2 [getHashCalculator] Failed to load cryptographic engine (sk). Error: 53/6"});
+        std::vector<std::string> {
+            "2 [getHashCalculator] Failed to load cryptographic engine (sk). Error: 53/6"});
 
     // The next call is served again.
     EXPECT_NE(getHashCalculator(300, 105), nullptr);

@@ -25,7 +25,7 @@ using quendal::test::Fill;
 using quendal::test::KnownAnswer;
 using Bytes = std::vector<uint8_t>;
 
-Bytes fromHex(const std::string& hex)
+Bytes fromHex(const std::string &hex)
 {
     Bytes out;
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
@@ -33,7 +33,7 @@ Bytes fromHex(const std::string& hex)
     return out;
 }
 
-Bytes messageOf(const KnownAnswer& answer)
+Bytes messageOf(const KnownAnswer &answer)
 {
     Bytes message;
     switch (answer.fill) {
@@ -68,32 +68,34 @@ Bytes patternMessage(size_t length)
 
 std::shared_ptr<IHash> hashFor(int algorithmId)
 {
-    const kestrow::crypto::SHashAlgorithmRow* row = kestrow::crypto::findHashAlgorithm(algorithmId);
+    const kestrow::crypto::SHashAlgorithmRow *row = kestrow::crypto::findHashAlgorithm(algorithmId);
     return row != nullptr ? getHashCalculator(row->libraryId, algorithmId) : nullptr;
 }
 
 // The digest as HEX after one run over IStreamBytes in blocks of blockSize.
-std::string digestHex(IHash& hash, const Bytes& message, uint32_t blockSize)
+std::string digestHex(IHash &hash, const Bytes &message, uint32_t blockSize)
 {
     kestrow::io::IStreamBytes stream;
     stream.setBytes(message);
-    const Result result = hash.calculate(&stream, blockSize, kestrow::crypto::DefaultProgressPeriodMs, nullptr);
+    const Result result
+        = hash.calculate(&stream, blockSize, kestrow::crypto::DefaultProgressPeriodMs, nullptr);
     EXPECT_TRUE(result.isOk()) << kestrow::resultToText(result);
     std::string hex;
     EXPECT_TRUE(hash.getDigestAsHex(hex).isOk());
     return hex;
 }
 
-std::string rowName(const ::testing::TestParamInfo<int>& info)
+std::string rowName(const ::testing::TestParamInfo<int> &info)
 {
     std::string name = kestrow::crypto::getHashAlgorithmName(info.param);
-    for (char& c : name)
+    for (char &c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
 }
 
-class CatalogueRow : public ::testing::TestWithParam<int> {
+class CatalogueRow : public ::testing::TestWithParam<int>
+{
 protected:
     void SetUp() override
     {
@@ -105,13 +107,13 @@ protected:
 
 TEST_P(CatalogueRow, PublishedAnswersInEveryChunking)
 {
-    std::vector<const KnownAnswer*> answers;
-    for (const KnownAnswer& answer : quendal::test::KnownAnswers)
+    std::vector<const KnownAnswer *> answers;
+    for (const KnownAnswer &answer : quendal::test::KnownAnswers)
         if (static_cast<int>(answer.algorithm) == GetParam())
             answers.push_back(&answer);
     ASSERT_FALSE(answers.empty()) << "no published vector for this algorithm";
 
-    for (const KnownAnswer* answer : answers) {
+    for (const KnownAnswer *answer : answers) {
         SCOPED_TRACE(answer->source);
         const Bytes message = messageOf(*answer);
         ASSERT_EQ(std::string(answer->digest).size(), static_cast<size_t>(hash->getDigestSize()) * 2)
@@ -147,13 +149,13 @@ TEST(PreStandardSha3, IsKeccakAtEveryBoundaryLength)
         {Alg::SHA3_384_Old, Alg::Keccak384},
         {Alg::SHA3_512_Old, Alg::Keccak512},
     };
-    for (const auto& [old, keccak] : pairs) {
+    for (const auto &[old, keccak] : pairs) {
         const auto ours = hashFor(static_cast<int>(old));
         const auto cryptopp = hashFor(static_cast<int>(keccak));
         for (size_t length : quendal::test::allBoundaryLengths()) {
             const Bytes message = patternMessage(length);
             EXPECT_EQ(digestHex(*ours, message, kestrow::crypto::DefaultHashBlockSize),
-                      digestHex(*cryptopp, message, kestrow::crypto::DefaultHashBlockSize))
+                digestHex(*cryptopp, message, kestrow::crypto::DefaultHashBlockSize))
                 << kestrow::crypto::getHashAlgorithmName(static_cast<int>(old)) << ", length " << length;
         }
     }

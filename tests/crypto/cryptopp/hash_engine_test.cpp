@@ -16,12 +16,15 @@ using kestrow::Result;
 using Bytes = std::vector<uint8_t>;
 namespace internal = kestrow::cryptopp::internal;
 
-const Result Ok{};
+const Result Ok {};
 
-Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(const std::string &text)
+{
+    return Bytes(text.begin(), text.end());
+}
 
-template <class Engine>
-Bytes digestOf(Engine& engine, const Bytes& message)
+template<class Engine>
+Bytes digestOf(Engine &engine, const Bytes &message)
 {
     EXPECT_EQ(engine.init(), Ok);
     EXPECT_EQ(engine.update(message.data(), static_cast<int>(message.size())), Ok);
@@ -31,13 +34,13 @@ Bytes digestOf(Engine& engine, const Bytes& message)
     return digest;
 }
 
-template <class Engine>
-class CryptoppEngine : public ::testing::Test {};
+template<class Engine>
+class CryptoppEngine : public ::testing::Test
+{
+};
 using Engines = ::testing::Types<internal::CHashEngine<CryptoPP::SHA1, 1>,
-                                 internal::CHashEngine<CryptoPP::SHA3_256_1, 21>,
-                                 internal::CHashEngine<CryptoPP::Weak1::MD5, 303>,
-                                 internal::CHashEngine<CryptoPP::Adler32, 400>,
-                                 kestrow::cryptopp::CCrc32HashEngine>;
+    internal::CHashEngine<CryptoPP::SHA3_256_1, 21>, internal::CHashEngine<CryptoPP::Weak1::MD5, 303>,
+    internal::CHashEngine<CryptoPP::Adler32, 400>, kestrow::cryptopp::CCrc32HashEngine>;
 TYPED_TEST_SUITE(CryptoppEngine, Engines);
 
 TYPED_TEST(CryptoppEngine, ConstantsAndAnAlwaysReadyState)
@@ -108,16 +111,16 @@ TEST(Crc32Engine, HandsOutTheValueMostSignificantByteFirst)
 {
     kestrow::cryptopp::CCrc32HashEngine engine;
     // CRC catalogue, CRC-32/ISO-HDLC: check = 0xCBF43926.
-    EXPECT_EQ(digestOf(engine, bytesOf("123456789")), (Bytes{0xCB, 0xF4, 0x39, 0x26}));
-    EXPECT_EQ(digestOf(engine, {}), (Bytes{0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(digestOf(engine, bytesOf("123456789")), (Bytes {0xCB, 0xF4, 0x39, 0x26}));
+    EXPECT_EQ(digestOf(engine, {}), (Bytes {0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST(Adler32Engine, CryptoppAlreadyWritesMostSignificantByteFirst)
 {
     internal::CHashEngine<CryptoPP::Adler32, 400> engine;
     // RFC 1950: Adler-32 starts at 1. zlib's test_adler32: "a" gives 0x00620062.
-    EXPECT_EQ(digestOf(engine, {}), (Bytes{0x00, 0x00, 0x00, 0x01}));
-    EXPECT_EQ(digestOf(engine, bytesOf("a")), (Bytes{0x00, 0x62, 0x00, 0x62}));
+    EXPECT_EQ(digestOf(engine, {}), (Bytes {0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(digestOf(engine, bytesOf("a")), (Bytes {0x00, 0x62, 0x00, 0x62}));
 }
 
 } // namespace

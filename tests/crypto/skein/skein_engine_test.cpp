@@ -14,18 +14,18 @@ using kestrow::EResultCode;
 using kestrow::Result;
 using Bytes = std::vector<uint8_t>;
 
-const Result Ok{};
-const Result NotInitialized{EResultCode::EngineNotInitialized};
+const Result Ok {};
+const Result NotInitialized {EResultCode::EngineNotInitialized};
 
-template <class Engine>
-Bytes storedDigest(Engine& engine)
+template<class Engine>
+Bytes storedDigest(Engine &engine)
 {
     Bytes digest(static_cast<size_t>(engine.getDigestSize()), 0xEE);
     EXPECT_EQ(engine.getDigest(digest.data(), static_cast<int>(digest.size())), Ok);
     return digest;
 }
 
-template <class Engine>
+template<class Engine>
 Bytes emptyMessageDigest()
 {
     Engine engine;
@@ -35,13 +35,14 @@ Bytes emptyMessageDigest()
     return storedDigest(engine);
 }
 
-template <class Engine>
-class SkeinEngine : public ::testing::Test {};
+template<class Engine>
+class SkeinEngine : public ::testing::Test
+{
+};
 using namespace kestrow::skein;
 using Engines = ::testing::Types<Skein256_224HashEngine, Skein256_256HashEngine, Skein512_224HashEngine,
-                                 Skein512_256HashEngine, Skein512_384HashEngine, Skein512_512HashEngine,
-                                 Skein1024_224HashEngine, Skein1024_256HashEngine, Skein1024_384HashEngine,
-                                 Skein1024_512HashEngine, Skein1024_1024HashEngine>;
+    Skein512_256HashEngine, Skein512_384HashEngine, Skein512_512HashEngine, Skein1024_224HashEngine,
+    Skein1024_256HashEngine, Skein1024_384HashEngine, Skein1024_512HashEngine, Skein1024_1024HashEngine>;
 TYPED_TEST_SUITE(SkeinEngine, Engines);
 
 TYPED_TEST(SkeinEngine, RefusesToAbsorbOrFinishBeforeInit)

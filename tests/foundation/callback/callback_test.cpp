@@ -14,24 +14,27 @@ using Holder = callback::CallbackHolder<Args>;
 
 namespace {
 
-class Listener : public callback::ICallback<Args> {
+class Listener : public callback::ICallback<Args>
+{
 public:
-    void onCallback(const Args& args) override {
+    void onCallback(const Args &args) override
+    {
         ++calls;
         last = args;
         if (action)
             action();
     }
-    std::atomic<int> calls{0};
+    std::atomic<int> calls {0};
     Args last;
     std::function<void()> action;
 };
 
-const Args Russian{"ru", "RU", 7};
+const Args Russian {"ru", "RU", 7};
 
 } // namespace
 
-TEST(CallbackHolder, RefusesNullDuplicateAndUnknownListeners) {
+TEST(CallbackHolder, RefusesNullDuplicateAndUnknownListeners)
+{
     Holder holder;
     Listener a;
     EXPECT_EQ(holder.add(nullptr), ResultCode(5, 6));
@@ -47,10 +50,11 @@ TEST(CallbackHolder, RefusesNullDuplicateAndUnknownListeners) {
     EXPECT_EQ(a.calls, 1);
 }
 
-TEST(CallbackHolder, DeliversOnceEachInRegistrationOrderIncludingListenersAddedMeanwhile) {
+TEST(CallbackHolder, DeliversOnceEachInRegistrationOrderIncludingListenersAddedMeanwhile)
+{
     Holder holder;
     Listener a, b, late;
-    std::vector<Listener*> order;
+    std::vector<Listener *> order;
     a.action = [&] {
         order.push_back(&a);
         holder.add(&late);
@@ -60,12 +64,13 @@ TEST(CallbackHolder, DeliversOnceEachInRegistrationOrderIncludingListenersAddedM
     holder.add(&a);
     holder.add(&b);
     holder.notify(Russian);
-    EXPECT_EQ(order, (std::vector<Listener*>{&a, &b, &late}));
+    EXPECT_EQ(order, (std::vector<Listener *> {&a, &b, &late}));
     Holder empty;
     empty.notify(Russian); // nothing to call
 }
 
-TEST(CallbackHolder, ListenerRemovingItselfIsDroppedAfterItsCall) {
+TEST(CallbackHolder, ListenerRemovingItselfIsDroppedAfterItsCall)
+{
     Holder holder;
     Listener self, other;
     ResultCode removal;
@@ -81,7 +86,8 @@ TEST(CallbackHolder, ListenerRemovingItselfIsDroppedAfterItsCall) {
     EXPECT_EQ(other.calls, 2);
 }
 
-TEST(CallbackHolder, RemovedThenAddedAgainDuringItsCallStaysRegistered) {
+TEST(CallbackHolder, RemovedThenAddedAgainDuringItsCallStaysRegistered)
+{
     Holder holder;
     Listener a;
     ResultCode again;
@@ -97,7 +103,8 @@ TEST(CallbackHolder, RemovedThenAddedAgainDuringItsCallStaysRegistered) {
     EXPECT_EQ(a.calls, 2);
 }
 
-TEST(CallbackHolder, RemoveAllWaitsForACallInProgressAndEndsTheDelivery) {
+TEST(CallbackHolder, RemoveAllWaitsForACallInProgressAndEndsTheDelivery)
+{
     Holder holder;
     Listener slow, next;
     sync::Signal inCall, release;

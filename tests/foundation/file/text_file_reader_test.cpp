@@ -12,12 +12,13 @@ using namespace std::string_literals;
 
 namespace {
 
-const ResultCode Ok{};
-const ResultCode NotOpen{5, 104};
-const ResultCode ReadFailed{5, 45};
+const ResultCode Ok {};
+const ResultCode NotOpen {5, 104};
+const ResultCode ReadFailed {5, 45};
 
 // The lines readLine gives until it answers false.
-std::vector<std::string> readLines(ITextFileReader<char>& reader) {
+std::vector<std::string> readLines(ITextFileReader<char> &reader)
+{
     std::vector<std::string> lines;
     std::string line;
     while (reader.readLine(line)) {
@@ -35,8 +36,9 @@ const std::string TextUtf16BE = "\0h\x20\xAC\xD8\x34\xDD\x1E\0\n\0z"s;
 const std::string TextUtf32LE = "h\0\0\0\xAC\x20\0\0\x1E\xD1\x01\0\n\0\0\0z\0\0\0"s;
 const std::string TextUtf32BE = "\0\0\0h\0\0\x20\xAC\0\x01\xD1\x1E\0\0\0\n\0\0\0z"s;
 
-template <typename Reader>
-class TextFileReaders : public ::testing::Test {
+template<typename Reader>
+class TextFileReaders : public ::testing::Test
+{
 protected:
     tests::TempFiles files;
     Reader reader;
@@ -47,14 +49,18 @@ TYPED_TEST_SUITE(TextFileReaders, ReaderTypes);
 
 } // namespace
 
-TEST(DetectTextEncoding, ClassifiesTheMarkAndRefusesBadPaths) {
+TEST(DetectTextEncoding, ClassifiesTheMarkAndRefusesBadPaths)
+{
     tests::TempFiles files;
-    struct Case {
+    struct Case
+    {
         std::string bytes;
         ETextEncoding encoding;
     };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "abc", ETextEncoding::Utf8},
+        {"\xEF\xBB\xBF"
+         "abc",
+            ETextEncoding::Utf8},
         {"\xEF\xBB\xBF", ETextEncoding::Utf8},
         {"\xFE\xFF", ETextEncoding::Utf16BE},
         {"\xFF\xFE", ETextEncoding::Utf16LE},
@@ -66,7 +72,7 @@ TEST(DetectTextEncoding, ClassifiesTheMarkAndRefusesBadPaths) {
         {"AB", ETextEncoding::Unknown},
         {"", ETextEncoding::Unknown},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         ETextEncoding encoding = ETextEncoding::Utf8;
         EXPECT_EQ(detectTextEncoding(files.write("f", c.bytes), encoding), Ok);
         EXPECT_EQ(encoding, c.encoding) << c.bytes;
@@ -78,14 +84,17 @@ TEST(DetectTextEncoding, ClassifiesTheMarkAndRefusesBadPaths) {
     EXPECT_EQ(encoding, ETextEncoding::Unknown);
 }
 
-TYPED_TEST(TextFileReaders, OpenRefusesBadPathsAndASecondOpen) {
-    auto& reader = this->reader;
+TYPED_TEST(TextFileReaders, OpenRefusesBadPathsAndASecondOpen)
+{
+    auto &reader = this->reader;
     EXPECT_EQ(reader.open("", ETextEncoding::Unknown), ResultCode(5, 40));
     EXPECT_EQ(reader.open(this->files.path("missing"), ETextEncoding::Unknown), ResultCode(5, 41));
     EXPECT_EQ(reader.open(this->files.folder(), ETextEncoding::Unknown), ResultCode(5, 41));
     EXPECT_FALSE(reader.isOpen());
 
-    const std::string path = this->files.write("a", "\xEF\xBB\xBF" "x");
+    const std::string path = this->files.write("a",
+        "\xEF\xBB\xBF"
+        "x");
     ASSERT_EQ(reader.open(path, ETextEncoding::Unknown), Ok);
     EXPECT_TRUE(reader.isOpen());
     EXPECT_EQ(reader.getFileName(), path);
@@ -96,8 +105,9 @@ TYPED_TEST(TextFileReaders, OpenRefusesBadPathsAndASecondOpen) {
     EXPECT_EQ(reader.readAll(), "x");
 }
 
-TYPED_TEST(TextFileReaders, AClosedReaderReadsNothing) {
-    auto& reader = this->reader;
+TYPED_TEST(TextFileReaders, AClosedReaderReadsNothing)
+{
+    auto &reader = this->reader;
     std::string line = "kept";
     EXPECT_FALSE(reader.readLine(line));
     EXPECT_EQ(line, "kept");
@@ -115,9 +125,11 @@ TYPED_TEST(TextFileReaders, AClosedReaderReadsNothing) {
     EXPECT_EQ(reader.getLastError(), Ok);
 }
 
-TYPED_TEST(TextFileReaders, ReadLineAndReadAllOfUtf8Files) {
-    struct Case {
-        const char* what;
+TYPED_TEST(TextFileReaders, ReadLineAndReadAllOfUtf8Files)
+{
+    struct Case
+    {
+        const char *what;
         std::string file;
         std::vector<std::string> lines;
         std::string all;
@@ -127,13 +139,16 @@ TYPED_TEST(TextFileReaders, ReadLineAndReadAllOfUtf8Files) {
         {"CRLF, last line without LF", "a\r\nb", {"a\r", "b"}, "a\r\nb"},
         {"empty file", "", {""}, ""},
         {"only FF FE", "\xFF\xFE", {""}, ""},
-        {"UTF-8 mark", "\xEF\xBB\xBF" "x\n\xC3\xA4", {"x", "\xC3\xA4"}, "x\n\xC3\xA4"},
+        {"UTF-8 mark",
+            "\xEF\xBB\xBF"
+            "x\n\xC3\xA4",
+            {"x", "\xC3\xA4"}, "x\n\xC3\xA4"},
         {"no mark", "AB", {"AB"}, "AB"},
         {"NUL bytes", "a\0b\n\0"s, {"a\0b"s, "\0"s}, "a\0b\n\0"s},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        auto& reader = this->reader;
+        auto &reader = this->reader;
         ASSERT_EQ(reader.open(this->files.write("f", c.file), ETextEncoding::Unknown), Ok);
         EXPECT_EQ(readLines(reader), c.lines);
         EXPECT_EQ(reader.getLastError(), Ok);
@@ -148,7 +163,8 @@ TYPED_TEST(TextFileReaders, ReadLineAndReadAllOfUtf8Files) {
     }
 }
 
-TEST(Utf8FileReader, ReadAllKeepsEveryByteOfALargeFile) {
+TEST(Utf8FileReader, ReadAllKeepsEveryByteOfALargeFile)
+{
     tests::TempFiles files;
     std::string content;
     for (int i = 0; content.size() < 300000; ++i)
@@ -159,31 +175,37 @@ TEST(Utf8FileReader, ReadAllKeepsEveryByteOfALargeFile) {
     EXPECT_EQ(reader.readAll(), content);
 }
 
-TEST(TextFileReader, DecodesByTheMarkOrTheDefault) {
+TEST(TextFileReader, DecodesByTheMarkOrTheDefault)
+{
     tests::TempFiles files;
-    struct Case {
-        const char* what;
+    struct Case
+    {
+        const char *what;
         std::string file;
         ETextEncoding defaultEncoding;
         ETextEncoding detected;
         ETextEncoding used;
     };
     const Case cases[] = {
-        {"UTF-8 mark", "\xEF\xBB\xBF" + TextUtf8, ETextEncoding::Utf16LE, ETextEncoding::Utf8, ETextEncoding::Utf8},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + TextUtf8, ETextEncoding::Utf16LE, ETextEncoding::Utf8,
+            ETextEncoding::Utf8},
         {"UTF-16 LE mark", "\xFF\xFE" + TextUtf16LE, ETextEncoding::Unknown, ETextEncoding::Utf16LE,
-         ETextEncoding::Utf16LE},
+            ETextEncoding::Utf16LE},
         {"UTF-16 BE mark", "\xFE\xFF" + TextUtf16BE, ETextEncoding::Unknown, ETextEncoding::Utf16BE,
-         ETextEncoding::Utf16BE},
+            ETextEncoding::Utf16BE},
         {"UTF-32 LE mark", "\xFF\xFE\0\0"s + TextUtf32LE, ETextEncoding::Unknown, ETextEncoding::Utf32LE,
-         ETextEncoding::Utf32LE},
+            ETextEncoding::Utf32LE},
         {"UTF-32 BE mark", "\0\0\xFE\xFF"s + TextUtf32BE, ETextEncoding::Unknown, ETextEncoding::Utf32BE,
-         ETextEncoding::Utf32BE},
+            ETextEncoding::Utf32BE},
         {"no mark, UTF-8", TextUtf8, ETextEncoding::Unknown, ETextEncoding::Unknown, ETextEncoding::Unknown},
-        {"no mark, UTF-16 LE", TextUtf16LE, ETextEncoding::Utf16LE, ETextEncoding::Unknown, ETextEncoding::Utf16LE},
-        {"no mark, UTF-16 BE", TextUtf16BE, ETextEncoding::Utf16BE, ETextEncoding::Unknown, ETextEncoding::Utf16BE},
-        {"no mark, UTF-32 BE", TextUtf32BE, ETextEncoding::Utf32BE, ETextEncoding::Unknown, ETextEncoding::Utf32BE},
+        {"no mark, UTF-16 LE", TextUtf16LE, ETextEncoding::Utf16LE, ETextEncoding::Unknown,
+            ETextEncoding::Utf16LE},
+        {"no mark, UTF-16 BE", TextUtf16BE, ETextEncoding::Utf16BE, ETextEncoding::Unknown,
+            ETextEncoding::Utf16BE},
+        {"no mark, UTF-32 BE", TextUtf32BE, ETextEncoding::Utf32BE, ETextEncoding::Unknown,
+            ETextEncoding::Utf32BE},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         internal::TextFileReader<char> reader;
         ASSERT_EQ(reader.open(files.write("f", c.file), c.defaultEncoding), Ok);
@@ -192,27 +214,35 @@ TEST(TextFileReader, DecodesByTheMarkOrTheDefault) {
         EXPECT_EQ(reader.readAll(), TextUtf8);
         EXPECT_EQ(reader.getLastError(), Ok);
         reader.rewind();
-        EXPECT_EQ(readLines(reader), (std::vector<std::string>{"h\xE2\x82\xAC\xF0\x9D\x84\x9E", "z"}));
+        EXPECT_EQ(readLines(reader), (std::vector<std::string> {"h\xE2\x82\xAC\xF0\x9D\x84\x9E", "z"}));
         EXPECT_EQ(reader.getLastError(), Ok);
     }
 }
 
-TEST(TextFileReader, MalformedTextIsAReadErrorNotSuccess) {
+TEST(TextFileReader, MalformedTextIsAReadErrorNotSuccess)
+{
     tests::TempFiles files;
-    struct Case {
-        const char* what;
+    struct Case
+    {
+        const char *what;
         std::string file;
         ETextEncoding defaultEncoding;
     };
     const Case cases[] = {
         {"invalid UTF-8 byte", "ok\n\xFF\n", ETextEncoding::Unknown},
         {"UTF-8 surrogate", "ok\n\xED\xA0\x80\n", ETextEncoding::Unknown},
-        {"UTF-16 lone high surrogate", "\xFF\xFE" "o\0k\0\n\0\x34\xD8\n\0"s, ETextEncoding::Unknown},
-        {"UTF-16 lone low surrogate", "\xFF\xFE" "o\0k\0\n\0\x1E\xDD\n\0"s, ETextEncoding::Unknown},
+        {"UTF-16 lone high surrogate",
+            "\xFF\xFE"
+            "o\0k\0\n\0\x34\xD8\n\0"s,
+            ETextEncoding::Unknown},
+        {"UTF-16 lone low surrogate",
+            "\xFF\xFE"
+            "o\0k\0\n\0\x1E\xDD\n\0"s,
+            ETextEncoding::Unknown},
         {"UTF-16 odd byte count", "o\0k\0\n\0x"s, ETextEncoding::Utf16LE},
         {"UTF-32 past Unicode", "\0\0\0o\0\0\0k\0\0\0\n\0\x11\0\0"s, ETextEncoding::Utf32BE},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         internal::TextFileReader<char> reader;
         ASSERT_EQ(reader.open(files.write("f", c.file), c.defaultEncoding), Ok);

@@ -28,13 +28,13 @@ using quendal_test::writeFile;
 constexpr std::uint32_t Seed = 20240611;
 constexpr int RandomCases = 3000;
 
-std::string readFixture(const std::string& relative)
+std::string readFixture(const std::string &relative)
 {
     std::ifstream in(dataPath(relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::size_t countOf(const std::string& text, const std::string& word)
+std::size_t countOf(const std::string &text, const std::string &word)
 {
     std::size_t count = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
@@ -44,7 +44,7 @@ std::size_t countOf(const std::string& text, const std::string& word)
 
 // Pieces that the format gives meaning to, so that random text reaches the
 // parser's corners and not only its skip loop.
-std::string randomText(std::mt19937& random, const char* const* pieces, std::size_t pieceCount)
+std::string randomText(std::mt19937 &random, const char *const *pieces, std::size_t pieceCount)
 {
     std::uniform_int_distribution<int> length(0, 60);
     std::uniform_int_distribution<int> kind(0, 3);
@@ -60,7 +60,7 @@ std::string randomText(std::mt19937& random, const char* const* pieces, std::siz
     return text;
 }
 
-void expectReadable(const std::string& text)
+void expectReadable(const std::string &text)
 {
     auto stream = bytesStream(text);
     RecordingReadCallback callback;
@@ -74,9 +74,27 @@ void expectReadable(const std::string& text)
 
 TEST(I18nFuzz, TranslationReaderSurvivesRandomText)
 {
-    static const char* const Pieces[] = {
-        "@begin", "@end",  "@context", "@src", "@tr", "@include", "@", "\\", "\"", "#",
-        " ",      "\n",    "\r",       "\t",   "CMainWindow", "Stop", "Стоп", "\\n", "@b", "@en",
+    static const char *const Pieces[] = {
+        "@begin",
+        "@end",
+        "@context",
+        "@src",
+        "@tr",
+        "@include",
+        "@",
+        "\\",
+        "\"",
+        "#",
+        " ",
+        "\n",
+        "\r",
+        "\t",
+        "CMainWindow",
+        "Stop",
+        "Стоп",
+        "\\n",
+        "@b",
+        "@en",
     };
     std::mt19937 random(Seed);
     for (int i = 0; i < RandomCases; ++i) {
@@ -100,13 +118,13 @@ TEST(I18nFuzz, TranslationReaderSurvivesEveryTruncation)
     }
 }
 
-void expectListLoads(const std::string& folder, const std::string& text)
+void expectListLoads(const std::string &folder, const std::string &text)
 {
     const std::string path = writeFile(folder, "fuzz.langs.xml", text);
     TranslationListLoaderXml<char> loader;
     const ResultCode result = loader.load("", path);
     EXPECT_TRUE(result.isOk() || result == ResultCode(EResultCode::XmlParseFailed)
-                || result == ResultCode(EResultCode::XmlException))
+        || result == ResultCode(EResultCode::XmlException))
         << result.category << "/" << result.code;
     std::vector<Translation<char>> list;
     loader.getList(list);

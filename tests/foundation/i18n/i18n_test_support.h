@@ -16,7 +16,7 @@
 
 namespace quendal_test {
 
-inline std::unique_ptr<kestrow::io::IStreamBytes> bytesStream(const std::string& text)
+inline std::unique_ptr<kestrow::io::IStreamBytes> bytesStream(const std::string &text)
 {
     auto stream = std::make_unique<kestrow::io::IStreamBytes>();
     stream->setBytes(std::vector<uint8_t>(text.begin(), text.end()));
@@ -25,12 +25,16 @@ inline std::unique_ptr<kestrow::io::IStreamBytes> bytesStream(const std::string&
 
 // Delivers one byte per read, whatever is asked: the reader must not care
 // how its input is cut.
-class OneByteStream : public kestrow::io::internal::IIStream<char> {
+class OneByteStream : public kestrow::io::internal::IIStream<char>
+{
 public:
-    explicit OneByteStream(std::string text) : text(std::move(text)) {}
+    explicit OneByteStream(std::string text)
+        : text(std::move(text))
+    {
+    }
     bool isAtStart() override { return position == 0; }
     bool isAtEnd() override { return position >= text.size(); }
-    bool read(char* dst, int len, int& got) override
+    bool read(char *dst, int len, int &got) override
     {
         got = 0;
         if (len <= 0)
@@ -41,7 +45,7 @@ public:
         got = 1;
         return true;
     }
-    bool readByte(char* out) override
+    bool readByte(char *out) override
     {
         int got = 0;
         return read(out, 1, got);
@@ -54,50 +58,51 @@ private:
     std::size_t position = 0;
 };
 
-struct RecordingReadCallback : kestrow::trres::internal::ITrResReadCallback<char> {
+struct RecordingReadCallback : kestrow::trres::internal::ITrResReadCallback<char>
+{
     std::vector<std::string> includes;
     std::vector<std::string> entries; // "context|source|translation"
 
-    void onInclude(const std::string& path) override { includes.push_back(path); }
-    void onUseEntry(const std::string&, const std::string&) override {}
-    void onDefineEntry(const std::string&, const std::string&, const std::string&,
-                       const std::string&) override
+    void onInclude(const std::string &path) override { includes.push_back(path); }
+    void onUseEntry(const std::string &, const std::string &) override { }
+    void onDefineEntry(
+        const std::string &, const std::string &, const std::string &, const std::string &) override
     {
     }
-    void onEntry(const std::string& context, const std::string& source,
-                 const std::string& translation) override
+    void onEntry(
+        const std::string &context, const std::string &source, const std::string &translation) override
     {
         entries.push_back(context + "|" + source + "|" + translation);
     }
 };
 
-struct RecordingLoaderCallback : kestrow::i18n::internal::ILocaleResLoaderCallback<char> {
+struct RecordingLoaderCallback : kestrow::i18n::internal::ILocaleResLoaderCallback<char>
+{
     std::vector<std::string> entries; // "context|source|translation"
 
-    void addTranslation(const std::string& context, const std::string& source,
-                        const std::string& translation) override
+    void addTranslation(
+        const std::string &context, const std::string &source, const std::string &translation) override
     {
         entries.push_back(context + "|" + source + "|" + translation);
     }
 };
 
-inline std::string dataPath(const std::string& relative)
+inline std::string dataPath(const std::string &relative)
 {
     return std::string(QUENDAL_TEST_DATA_DIR) + "/" + relative;
 }
 
 // A fresh folder per test under gtest's temporary folder.
-inline std::string makeTempFolder(const std::string& name)
+inline std::string makeTempFolder(const std::string &name)
 {
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / ("quendal_i18n_" + name);
+    const std::filesystem::path folder
+        = std::filesystem::path(::testing::TempDir()) / ("quendal_i18n_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder.string();
 }
 
-inline std::string writeFile(const std::string& folder, const std::string& name,
-                             const std::string& content)
+inline std::string writeFile(const std::string &folder, const std::string &name, const std::string &content)
 {
     const std::string path = folder + "/" + name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -106,9 +111,10 @@ inline std::string writeFile(const std::string& folder, const std::string& name,
 }
 
 // Runs a test body in another current folder and returns to the old one.
-class CurrentFolderScope {
+class CurrentFolderScope
+{
 public:
-    explicit CurrentFolderScope(const std::string& folder)
+    explicit CurrentFolderScope(const std::string &folder)
         : previous(std::filesystem::current_path())
     {
         std::filesystem::current_path(folder);

@@ -15,9 +15,12 @@ using kestrow::i18n::getDefaultLocale;
 using Locale = kestrow::i18n::internal::Locale<char>;
 
 // A record that no row resembles, to show that a miss leaves it alone.
-Locale sentinel() { return Locale(-7, -8, -9, "d", "l", "c", "i", "lc", "cc"); }
+Locale sentinel()
+{
+    return Locale(-7, -8, -9, "d", "l", "c", "i", "lc", "cc");
+}
 
-void expectSame(const Locale& a, const Locale& b)
+void expectSame(const Locale &a, const Locale &b)
 {
     EXPECT_EQ(a.lcid, b.lcid);
     EXPECT_EQ(a.primaryLangId, b.primaryLangId);
@@ -30,8 +33,7 @@ void expectSame(const Locale& a, const Locale& b)
     EXPECT_EQ(a.countryCode, b.countryCode);
 }
 
-const Locale EnUs(1033, 9, 1, "English (United States)", "English", "United States", "en-US", "en",
-                  "US");
+const Locale EnUs(1033, 9, 1, "English (United States)", "English", "United States", "en-US", "en", "US");
 
 TEST(LocaleRecord, ConstructionAndTheThreeAssignments)
 {
@@ -39,9 +41,8 @@ TEST(LocaleRecord, ConstructionAndTheThreeAssignments)
     EXPECT_EQ(empty.lcid, 0);
     EXPECT_EQ(empty.primaryLangId, 0);
     EXPECT_EQ(empty.subLangId, 0);
-    EXPECT_TRUE(empty.displayName.empty() && empty.languageName.empty()
-                && empty.countryName.empty() && empty.isoName.empty()
-                && empty.languageCode.empty() && empty.countryCode.empty());
+    EXPECT_TRUE(empty.displayName.empty() && empty.languageName.empty() && empty.countryName.empty()
+        && empty.isoName.empty() && empty.languageCode.empty() && empty.countryCode.empty());
 
     const Locale copy(EnUs);
     expectSame(copy, EnUs);
@@ -49,12 +50,12 @@ TEST(LocaleRecord, ConstructionAndTheThreeAssignments)
     Locale assigned = sentinel();
     assigned = EnUs;
     expectSame(assigned, EnUs);
-    const Locale& self = assigned;
+    const Locale &self = assigned;
     assigned = self;
     expectSame(assigned, EnUs);
 
     Locale fromPointer = sentinel();
-    fromPointer = static_cast<const Locale*>(nullptr);
+    fromPointer = static_cast<const Locale *>(nullptr);
     expectSame(fromPointer, sentinel());
     fromPointer = &EnUs;
     expectSame(fromPointer, EnUs);
@@ -76,11 +77,11 @@ TEST(LocaleLookup, FindByIdCopiesTheWholeRow)
     // 4 and 31748 (0x7c04) are the Chinese script rows, whose sublanguage ids
     // are not the ones their LCIDs would give.
     ASSERT_TRUE(findLocaleById(locale, 4));
-    expectSame(locale, Locale(4, 4, 2, "Chinese (Simplified)", "Chinese", "Simplified", "zh-Hans",
-                              "zh", "Hans"));
+    expectSame(
+        locale, Locale(4, 4, 2, "Chinese (Simplified)", "Chinese", "Simplified", "zh-Hans", "zh", "Hans"));
     ASSERT_TRUE(findLocaleById(locale, 31748));
-    expectSame(locale, Locale(31748, 4, 1, "Chinese (Traditional)", "Chinese", "Traditional",
-                              "zh-Hant", "zh", "Hant"));
+    expectSame(locale,
+        Locale(31748, 4, 1, "Chinese (Traditional)", "Chinese", "Traditional", "zh-Hant", "zh", "Hant"));
 
     // The second row of a code pair is reached by its LCID only.
     ASSERT_TRUE(findLocaleById(locale, 0x042c));
@@ -100,11 +101,12 @@ TEST(LocaleLookup, FindByIdMissLeavesTheRecordAlone)
 
 TEST(LocaleLookup, FindByCodeTakesTheFirstMatchingRow)
 {
-    struct Case {
-        const char* language;
-        const char* country;
+    struct Case
+    {
+        const char *language;
+        const char *country;
         int lcid;
-        const char* displayName;
+        const char *displayName;
     };
     const Case cases[] = {
         {"en", "", 3081, "English (Australia)"}, // first English row, not en-US
@@ -121,7 +123,7 @@ TEST(LocaleLookup, FindByCodeTakesTheFirstMatchingRow)
         {"Sv", "fI", 0x081d, "Swedish (Finland)"},
         {"quz", "", 0x046b, "Quechua (Bolivia)"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + "/" + c.country);
         Locale locale = sentinel();
         ASSERT_TRUE(findLocaleByCode(locale, c.language, c.country));
@@ -136,14 +138,14 @@ TEST(LocaleLookup, FindByCodeTakesTheFirstMatchingRow)
 
 TEST(LocaleLookup, FindByCodeMissesLeaveTheRecordAlone)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"e", ""},    {"eng", ""},  {"qu", ""},  // only whole codes match
-        {"en", "U"},  {"en", "USA"},             // the country too
-        {"xx", ""},   {"", ""},     {"", "US"},  // unknown or empty language
-        {"en", "BZ"},                            // no row carries Belize's code
-        {" en", "US"}, {"en", "US "},            // nothing is trimmed
+    const std::pair<const char *, const char *> cases[] = {
+        {"e", ""}, {"eng", ""}, {"qu", ""}, // only whole codes match
+        {"en", "U"}, {"en", "USA"}, // the country too
+        {"xx", ""}, {"", ""}, {"", "US"}, // unknown or empty language
+        {"en", "BZ"}, // no row carries Belize's code
+        {" en", "US"}, {"en", "US "}, // nothing is trimmed
     };
-    for (const auto& [language, country] : cases) {
+    for (const auto &[language, country] : cases) {
         SCOPED_TRACE(std::string("'") + language + "'/'" + country + "'");
         Locale locale = sentinel();
         EXPECT_FALSE(findLocaleByCode(locale, language, country));
@@ -153,11 +155,12 @@ TEST(LocaleLookup, FindByCodeMissesLeaveTheRecordAlone)
 
 TEST(LocaleLookup, FillDefaultCountry)
 {
-    struct Case {
-        const char* language;
-        const char* countryIn;
+    struct Case
+    {
+        const char *language;
+        const char *countryIn;
         bool filled;
-        const char* countryOut;
+        const char *countryOut;
     };
     const Case cases[] = {
         // The eight home countries, whatever the language's first row says.
@@ -189,7 +192,7 @@ TEST(LocaleLookup, FillDefaultCountry)
         {"e", "", false, ""},
         {"", "", false, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(std::string("'") + c.language + "'/'" + c.countryIn + "'");
         std::string country = c.countryIn;
         EXPECT_EQ(fillDefaultCountry(c.language, country), c.filled);

@@ -24,23 +24,24 @@ using namespace kestrow::i18n::internal;
 
 // Counts the translation-file loaders asked for: a load that does not ask
 // for one reads no file.
-class CountingResLoaderFactory : public LocaleResLoaderFactory<char> {
+class CountingResLoaderFactory : public LocaleResLoaderFactory<char>
+{
 public:
-    ResultCode create(ILocaleResLoader<char>** loader, int fileType) override
+    ResultCode create(ILocaleResLoader<char> **loader, int fileType) override
     {
         ++created;
         return LocaleResLoaderFactory<char>::create(loader, fileType);
     }
-    std::atomic<int> created{0};
+    std::atomic<int> created {0};
 };
 
-class Manager : public ::testing::Test {
+class Manager : public ::testing::Test
+{
 protected:
-    std::shared_ptr<CountingResLoaderFactory> resFactory =
-        std::make_shared<CountingResLoaderFactory>();
-    StrBundleTrMgr<char> mgr{std::make_shared<TranslationListLoaderFactory<char>>(), resFactory};
+    std::shared_ptr<CountingResLoaderFactory> resFactory = std::make_shared<CountingResLoaderFactory>();
+    StrBundleTrMgr<char> mgr {std::make_shared<TranslationListLoaderFactory<char>>(), resFactory};
 
-    std::string tr(const char* context, const char* source) { return mgr.translate(context, source); }
+    std::string tr(const char *context, const char *source) { return mgr.translate(context, source); }
 };
 
 // ---- translate -------------------------------------------------------------
@@ -59,15 +60,20 @@ TEST_F(Manager, ContextsAreTriedOwnThenAnyThenNone)
     mgr.addTranslation("*", "Stop", "any");
     mgr.addTranslation("COptionsDialog", "Stop", "own");
 
-    struct Case {
-        const char* context;
-        const char* expected;
+    struct Case
+    {
+        const char *context;
+        const char *expected;
     };
     const Case cases[] = {
-        {nullptr, "none"}, {"", "none"}, {"CMainWindow", "any"},
-        {"COptionsDialog", "own"}, {"coptionsdialog", "own"}, {"*", "any"},
+        {nullptr, "none"},
+        {"", "none"},
+        {"CMainWindow", "any"},
+        {"COptionsDialog", "own"},
+        {"coptionsdialog", "own"},
+        {"*", "any"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.context ? c.context : "(null)");
         EXPECT_EQ(tr(c.context, "Stop"), c.expected);
     }
@@ -110,8 +116,8 @@ TEST_F(Manager, TheListFileIsTheBundleNameInLowerCase)
 {
     mgr.setBundleName("Quendal");
     EXPECT_EQ(mgr.getTranslationsFolder(), kestrow::joinPath(kestrow::getAppDirectory(), "languages"));
-    EXPECT_EQ(mgr.getTranslationListPath(),
-              kestrow::joinPath(mgr.getTranslationsFolder(), "quendal.langs.xml"));
+    EXPECT_EQ(
+        mgr.getTranslationListPath(), kestrow::joinPath(mgr.getTranslationsFolder(), "quendal.langs.xml"));
 }
 
 TEST_F(Manager, OnlyANewBundleNameEmptiesTheTable)
@@ -142,7 +148,7 @@ TEST_F(Manager, LoadsTheRussianTranslation)
     EXPECT_EQ(tr("CMainWindow", "Hash calculation was canceled"), "Вычисление хеша отменено");
     EXPECT_EQ(tr("QObject", "Invalid HEX text!"), "Неверный HEX-текст!");
     EXPECT_EQ(tr("COptionsDialog", "Copy"), "Копировать"); // from the included file, any context
-    EXPECT_EQ(tr("CMainWindow", "About"), "About");        // its block lacks the end
+    EXPECT_EQ(tr("CMainWindow", "About"), "About"); // its block lacks the end
     EXPECT_EQ(mgr.isLocaleLoaded("quendal", "RU", "ru"), true);
 
     // The list as loaded, with en-US added at its end.
@@ -192,10 +198,11 @@ TEST_F(Manager, EnglishShowsTheSourceTexts)
 TEST_F(Manager, ListedButUnusableLocalesLoadNothing)
 {
     mgr.setBundleName("Quendal");
-    struct Case {
-        const char* purpose;
-        const char* language;
-        const char* country;
+    struct Case
+    {
+        const char *purpose;
+        const char *language;
+        const char *country;
     };
     const Case cases[] = {
         {"no locale row has the codes", "xx", "YY"},
@@ -203,7 +210,7 @@ TEST_F(Manager, ListedButUnusableLocalesLoadNothing)
         {"only the second locales element lists it", "fr", "FR"},
         {"not listed at all", "ja", "JP"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.purpose);
         EXPECT_TRUE(mgr.loadLocale(c.language, c.country, true).isOk());
         EXPECT_EQ(mgr.getSourceCount(), 0u);
@@ -215,15 +222,16 @@ TEST_F(Manager, ListedButUnusableLocalesLoadNothing)
 
 TEST_F(Manager, ListFailuresKeepTheTableAndListEmpty)
 {
-    struct Case {
-        const char* bundle;
+    struct Case
+    {
+        const char *bundle;
         ResultCode expected;
     };
     const Case cases[] = {
         {"Absent", EResultCode::FileNotFound},
         {"Broken", EResultCode::XmlParseFailed},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.bundle);
         mgr.setBundleName("Quendal");
         ASSERT_TRUE(mgr.loadLocale("ru", "RU", true).isOk());
@@ -273,16 +281,17 @@ TEST(ManagerWithoutFactories, RefusesToLoad)
 
 // ---- the Qt bridge -----------------------------------------------------------
 
-QCoreApplication& coreApplication()
+QCoreApplication &coreApplication()
 {
     static int argc = 1;
     static char name[] = "test_foundation_i18n";
-    static char* argv[] = {name, nullptr};
+    static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     return app;
 }
 
-class Bridge : public ::testing::Test {
+class Bridge : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -301,16 +310,16 @@ protected:
 
 TEST_F(Bridge, QtTranslatesThroughTheManager)
 {
-    auto* mgr = kestrow::i18n::getStrBundleMgr();
+    auto *mgr = kestrow::i18n::getStrBundleMgr();
     ASSERT_EQ(mgr, kestrow::i18n::getStrBundleMgr());
     EXPECT_EQ(QCoreApplication::translate("CMainWindow", "Calculate"), QString("Calculate"));
 
     ASSERT_TRUE(mgr->loadLocale("ru", "RU", true).isOk());
     EXPECT_EQ(QCoreApplication::translate("CMainWindow", "Stop"), QString::fromUtf8("Стоп"));
-    EXPECT_EQ(QCoreApplication::translate("CMainWindow", "Calculate", "menu", 3),
-              QString::fromUtf8("Вычислить"));
+    EXPECT_EQ(
+        QCoreApplication::translate("CMainWindow", "Calculate", "menu", 3), QString::fromUtf8("Вычислить"));
     EXPECT_EQ(QCoreApplication::translate("QObject", "Invalid HEX text!"),
-              QString::fromUtf8("Неверный HEX-текст!"));
+        QString::fromUtf8("Неверный HEX-текст!"));
     EXPECT_EQ(QCoreApplication::translate("CMainWindow", "Größe"), QString::fromUtf8("Größe"));
 
     // A switch shows in the next lookup; the translator stays as installed.
@@ -320,7 +329,7 @@ TEST_F(Bridge, QtTranslatesThroughTheManager)
 
 TEST_F(Bridge, AnEmptyTranslationShowsTheSource)
 {
-    auto* manager = dynamic_cast<ILocaleResLoaderCallback<char>*>(kestrow::i18n::getStrBundleMgr());
+    auto *manager = dynamic_cast<ILocaleResLoaderCallback<char> *>(kestrow::i18n::getStrBundleMgr());
     ASSERT_NE(manager, nullptr);
     manager->addTranslation("CMainWindow", "Stop", "");
     EXPECT_EQ(translator.translate("CMainWindow", "Stop"), QString("Stop"));

@@ -21,7 +21,7 @@ using quendal_test::makeTempFolder;
 using quendal_test::RecordingLoaderCallback;
 using quendal_test::writeFile;
 
-std::vector<Translation<char>> loadList(const std::string& path, ResultCode& result)
+std::vector<Translation<char>> loadList(const std::string &path, ResultCode &result)
 {
     TranslationListLoaderXml<char> loader;
     result = loader.load("Quendal", path);
@@ -54,25 +54,29 @@ TEST(TranslationListLoaderXml, ReadsTheFirstLocalesElementWithoutDisabledEntries
 
 TEST(TranslationListLoaderXml, DisabledAndFileTypeAttributes)
 {
-    struct Case {
-        const char* attributes;
+    struct Case
+    {
+        const char *attributes;
         std::size_t entries;
         int fileType;
     };
     const Case cases[] = {
-        {R"(disabled="yes")", 0, 0},       {R"(disabled="1")", 0, 0},
-        {R"(disabled=" TRUE ")", 0, 0},    {R"(disabled="Ok")", 0, 0},
-        {R"(disabled="no")", 1, 0},        {R"(disabled="")", 1, 0},
-        {R"(filetype="Translations")", 1, 16}, {R"(filetype="PROPERTIES")", 1, 1},
-        {R"(filetype="dll")", 1, 32},      {R"(filetype="xml")", 1, 0},
+        {R"(disabled="yes")", 0, 0},
+        {R"(disabled="1")", 0, 0},
+        {R"(disabled=" TRUE ")", 0, 0},
+        {R"(disabled="Ok")", 0, 0},
+        {R"(disabled="no")", 1, 0},
+        {R"(disabled="")", 1, 0},
+        {R"(filetype="Translations")", 1, 16},
+        {R"(filetype="PROPERTIES")", 1, 1},
+        {R"(filetype="dll")", 1, 32},
+        {R"(filetype="xml")", 1, 0},
     };
     const std::string folder = makeTempFolder("list_attributes");
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.attributes);
-        const std::string path = writeFile(
-            folder, "list.xml",
-            std::string("<locales><locale language=\"ru\" country=\"RU\" ") + c.attributes
-                + "/></locales>");
+        const std::string path = writeFile(folder, "list.xml",
+            std::string("<locales><locale language=\"ru\" country=\"RU\" ") + c.attributes + "/></locales>");
         ResultCode result;
         const auto list = loadList(path, result);
         EXPECT_TRUE(result.isOk());
@@ -86,8 +90,9 @@ TEST(TranslationListLoaderXml, DisabledAndFileTypeAttributes)
 TEST(TranslationListLoaderXml, Failures)
 {
     const std::string folder = makeTempFolder("list_failures");
-    struct Case {
-        const char* purpose;
+    struct Case
+    {
+        const char *purpose;
         std::string path;
         ResultCode expected;
     };
@@ -97,12 +102,12 @@ TEST(TranslationListLoaderXml, Failures)
         {"a folder", folder, EResultCode::FileNotFound},
         {"XML cut short", dataPath("languages/broken.langs.xml"), EResultCode::XmlParseFailed},
         {"not UTF-8", writeFile(folder, "latin1.xml", "<locales><locale language=\"\xE9\"/></locales>"),
-         EResultCode::XmlException},
+            EResultCode::XmlException},
         {"an empty file is an empty list", writeFile(folder, "empty.xml", ""), ResultCode()},
         {"no locales element", writeFile(folder, "other.xml", "<list><locale language=\"ru\"/></list>"),
-         ResultCode()},
+            ResultCode()},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.purpose);
         ResultCode result;
         const auto list = loadList(c.path, result);
@@ -161,16 +166,15 @@ TEST(LocaleResLoaderTrFile, AbsoluteIncludesAndSelfIncludes)
 {
     const std::string folder = makeTempFolder("tr_includes");
     writeFile(folder, "shared.tr", "@begin @context C @src a @tr shared @end");
-    const std::string main = writeFile(
-        folder, "main.tr",
-        "@include \"" + folder + "/shared.tr\"\n@include \"./main.tr\"\n@include \"" + folder
-            + "/../" + std::filesystem::path(folder).filename().string()
+    const std::string main = writeFile(folder, "main.tr",
+        "@include \"" + folder + "/shared.tr\"\n@include \"./main.tr\"\n@include \"" + folder + "/../"
+            + std::filesystem::path(folder).filename().string()
             + "/main.tr\"\n@include \"missing.tr\"\n@include \"  \"\n"
               "@begin @context C @src b @tr main @end");
     LocaleResLoaderTrFile<char> loader;
     RecordingLoaderCallback callback;
     EXPECT_TRUE(loader.load(main, &callback).isOk());
-    EXPECT_EQ(callback.entries, (std::vector<std::string>{"C|a|shared", "C|b|main"}));
+    EXPECT_EQ(callback.entries, (std::vector<std::string> {"C|a|shared", "C|b|main"}));
 
     // A second load reads everything again.
     callback.entries.clear();
@@ -181,8 +185,9 @@ TEST(LocaleResLoaderTrFile, AbsoluteIncludesAndSelfIncludes)
 TEST(LocaleResLoaderTrFile, RefusesWhatIsNoReadableFile)
 {
     const std::string folder = makeTempFolder("tr_refuse");
-    struct Case {
-        const char* purpose;
+    struct Case
+    {
+        const char *purpose;
         std::string path;
         ResultCode expected;
     };
@@ -194,7 +199,7 @@ TEST(LocaleResLoaderTrFile, RefusesWhatIsNoReadableFile)
         {"a device", "/dev/null", EResultCode::FileNotFound},
         {"no block is still a file", writeFile(folder, "empty.tr", "# nothing\n"), ResultCode()},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.purpose);
         LocaleResLoaderTrFile<char> loader;
         RecordingLoaderCallback callback;
@@ -208,11 +213,11 @@ TEST(LocaleResLoaderTrFile, NamedEntriesReachTheCallback)
     LocaleResLoaderTrFile<char> loader;
     const std::string folder = makeTempFolder("tr_named");
     // The named entries live only during a load; drive them from inside one.
-    struct Driving : RecordingLoaderCallback {
-        LocaleResLoaderTrFile<char>* loader = nullptr;
+    struct Driving : RecordingLoaderCallback
+    {
+        LocaleResLoaderTrFile<char> *loader = nullptr;
         bool once = false;
-        void addTranslation(const std::string& c, const std::string& s,
-                            const std::string& t) override
+        void addTranslation(const std::string &c, const std::string &s, const std::string &t) override
         {
             RecordingLoaderCallback::addTranslation(c, s, t);
             if (once)
@@ -225,11 +230,9 @@ TEST(LocaleResLoaderTrFile, NamedEntriesReachTheCallback)
     } driving;
     driving.loader = &loader;
     EXPECT_TRUE(
-        loader.load(writeFile(folder, "one.tr", "@begin @context C @src s @tr t @end"), &driving)
-            .isOk());
+        loader.load(writeFile(folder, "one.tr", "@begin @context C @src s @tr t @end"), &driving).isOk());
     EXPECT_EQ(driving.entries,
-              (std::vector<std::string>{"C|s|t", "CMainWindow|Stop|Стоп",
-                                        "CMainWindow|Stop|Остановить"}));
+        (std::vector<std::string> {"C|s|t", "CMainWindow|Stop|Стоп", "CMainWindow|Stop|Остановить"}));
 }
 
 TEST(LocaleResLoaderPropFile, KeysAreSourcesWithoutContext)
@@ -239,9 +242,8 @@ TEST(LocaleResLoaderPropFile, KeysAreSourcesWithoutContext)
     LocaleResLoaderPropFile<char> loader;
     RecordingLoaderCallback callback;
     EXPECT_TRUE(loader.load(path, &callback).isOk());
-    EXPECT_EQ(callback.entries, (std::vector<std::string>{"|Stop|Стоп", "|Exit|Выход"}));
-    EXPECT_EQ(loader.load(folder + "/absent.properties", &callback),
-              ResultCode(EResultCode::FileNotFound));
+    EXPECT_EQ(callback.entries, (std::vector<std::string> {"|Stop|Стоп", "|Exit|Выход"}));
+    EXPECT_EQ(loader.load(folder + "/absent.properties", &callback), ResultCode(EResultCode::FileNotFound));
 }
 
 // ---- factories -------------------------------------------------------------
@@ -250,22 +252,22 @@ TEST(LoaderFactories, MakeTheLoaderForTheFileType)
 {
     TranslationListLoaderFactory<char> listFactory;
     EXPECT_EQ(listFactory.create(nullptr), ResultCode(EResultCode::NullPointer));
-    ITranslationListLoader<char>* list = nullptr;
+    ITranslationListLoader<char> *list = nullptr;
     ASSERT_TRUE(listFactory.create(&list).isOk());
     std::unique_ptr<ITranslationListLoader<char>> ownedList(list);
-    EXPECT_NE(dynamic_cast<TranslationListLoaderXml<char>*>(list), nullptr);
+    EXPECT_NE(dynamic_cast<TranslationListLoaderXml<char> *>(list), nullptr);
 
     LocaleResLoaderFactory<char> resFactory;
     EXPECT_EQ(resFactory.create(nullptr, 16), ResultCode(EResultCode::NullPointer));
     for (int fileType : {0, 1, 16, 32, 99}) {
         SCOPED_TRACE(fileType);
-        ILocaleResLoader<char>* loader = nullptr;
+        ILocaleResLoader<char> *loader = nullptr;
         ASSERT_TRUE(resFactory.create(&loader, fileType).isOk());
         std::unique_ptr<ILocaleResLoader<char>> owned(loader);
         if (fileType == 1)
-            EXPECT_NE(dynamic_cast<LocaleResLoaderPropFile<char>*>(loader), nullptr);
+            EXPECT_NE(dynamic_cast<LocaleResLoaderPropFile<char> *>(loader), nullptr);
         else
-            EXPECT_NE(dynamic_cast<LocaleResLoaderTrFile<char>*>(loader), nullptr);
+            EXPECT_NE(dynamic_cast<LocaleResLoaderTrFile<char> *>(loader), nullptr);
     }
 }
 

@@ -14,10 +14,11 @@ using namespace std::string_literals;
 
 namespace {
 
-const ResultCode Ok{};
-const ResultCode InvalidArgument{5, 5};
+const ResultCode Ok {};
+const ResultCode InvalidArgument {5, 5};
 
-struct ReadStep {
+struct ReadStep
+{
     int len;
     bool answer;
     int got;
@@ -25,9 +26,10 @@ struct ReadStep {
 };
 
 // Runs the reads in order and checks each answer, count and the bytes.
-void expectReads(internal::IIStream<char>& stream, const std::vector<ReadStep>& steps) {
+void expectReads(internal::IIStream<char> &stream, const std::vector<ReadStep> &steps)
+{
     for (size_t i = 0; i < steps.size(); ++i) {
-        const ReadStep& step = steps[i];
+        const ReadStep &step = steps[i];
         char buffer[64] = {};
         int got = -1;
         EXPECT_EQ(stream.read(buffer, step.len, got), step.answer) << "read " << i;
@@ -40,7 +42,8 @@ void expectReads(internal::IIStream<char>& stream, const std::vector<ReadStep>& 
 }
 
 // Reads the whole stream the way the hash object does: blocks until false.
-std::string drain(internal::IIStream<char>& stream, int blockSize) {
+std::string drain(internal::IIStream<char> &stream, int blockSize)
+{
     std::string out;
     std::vector<char> buffer(static_cast<size_t>(blockSize));
     int got = 0;
@@ -53,13 +56,17 @@ std::string drain(internal::IIStream<char>& stream, int blockSize) {
     return out;
 }
 
-std::vector<uint8_t> toBytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> toBytes(const std::string &text)
+{
+    return {text.begin(), text.end()};
+}
 
 } // namespace
 
-TEST(IStreamText, ReadsInChunksAndKeepsItsSize) {
+TEST(IStreamText, ReadsInChunksAndKeepsItsSize)
+{
     internal::IStreamText<char> stream;
-    const char* text = "abc";
+    const char *text = "abc";
     EXPECT_EQ(stream.setText(text), Ok);
     EXPECT_TRUE(stream.isAtStart());
     expectReads(stream, {{2, true, 2, "ab"}});
@@ -75,7 +82,8 @@ TEST(IStreamText, ReadsInChunksAndKeepsItsSize) {
     expectReads(stream, {{10, true, 2, "xy"}});
 }
 
-TEST(IStreamText, StopsAtTheFirstNulAndHandlesANullText) {
+TEST(IStreamText, StopsAtTheFirstNulAndHandlesANullText)
+{
     const std::string withNul = "ab\0cd"s;
     internal::IStreamText<char> stream;
     stream.setText(withNul.c_str());
@@ -93,22 +101,24 @@ TEST(IStreamText, StopsAtTheFirstNulAndHandlesANullText) {
     EXPECT_EQ(stream.getLastError(), Ok);
 }
 
-TEST(CountHexBytes, AcceptsPairsOfDigitsBetweenBlanks) {
-    struct Case {
-        const char* text;
+TEST(CountHexBytes, AcceptsPairsOfDigitsBetweenBlanks)
+{
+    struct Case
+    {
+        const char *text;
         bool valid;
         int64_t count;
     };
     const Case cases[] = {
-        {" 0a\tB1  FF\n", true, 3},
-        {"0G", false, 0},
+        {" 0a\tB1  FF\n", true, 3}, {"0G", false, 0},
         {"0a1", true, 1}, // a last digit without a partner is ignored
         {"0 a", true, 1}, // blanks may split a pair
-        {"", true, 0},
-        {nullptr, true, 0},
-        {"\xC2\xA0" "00", false, 0}, // bytes >= 0x80 are not white space
+        {"", true, 0}, {nullptr, true, 0},
+        {"\xC2\xA0"
+         "00",
+            false, 0}, // bytes >= 0x80 are not white space
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         int64_t count = -1;
         EXPECT_EQ(countHexBytes(count, c.text), c.valid) << (c.text ? c.text : "null");
         if (c.valid) {
@@ -117,7 +127,8 @@ TEST(CountHexBytes, AcceptsPairsOfDigitsBetweenBlanks) {
     }
 }
 
-TEST(IStreamHexText, DeliversTheSpelledBytes) {
+TEST(IStreamHexText, DeliversTheSpelledBytes)
+{
     internal::IStreamHexText<char> stream;
     EXPECT_EQ(stream.setText("0a b1"), Ok);
     EXPECT_EQ(stream.getSize(), 2);
@@ -128,7 +139,8 @@ TEST(IStreamHexText, DeliversTheSpelledBytes) {
     EXPECT_TRUE(stream.isAtEnd());
 }
 
-TEST(IStreamBytes, EachReadConsumesWhatItReturns) {
+TEST(IStreamBytes, EachReadConsumesWhatItReturns)
+{
     IStreamBytes stream;
     stream.setBytes(toBytes("12345"));
     EXPECT_EQ(stream.getSize(), 5);
@@ -141,7 +153,8 @@ TEST(IStreamBytes, EachReadConsumesWhatItReturns) {
     EXPECT_FALSE(stream.isAtStart());
 }
 
-TEST(IStreamBytes, SetBytesReplacesTheContentAndRestarts) {
+TEST(IStreamBytes, SetBytesReplacesTheContentAndRestarts)
+{
     IStreamBytes stream;
     stream.setBytes(toBytes("abcdef"));
     expectReads(stream, {{4, true, 4, "abcd"}});
@@ -150,10 +163,11 @@ TEST(IStreamBytes, SetBytesReplacesTheContentAndRestarts) {
     expectReads(stream, {{10, true, 3, "XYZ"}, {10, false, 0, ""}});
 }
 
-TEST(IStreamBytes, DeliversEveryByteOnceInOrderWhateverTheBlockSize) {
+TEST(IStreamBytes, DeliversEveryByteOnceInOrderWhateverTheBlockSize)
+{
     std::mt19937 random(251);
     std::string input(100000, '\0');
-    for (char& c : input)
+    for (char &c : input)
         c = static_cast<char>(random());
     for (const int block : {1, 7, 4096, 32767, 32768, 32769, 200000}) {
         IStreamBytes stream;
@@ -165,27 +179,31 @@ TEST(IStreamBytes, DeliversEveryByteOnceInOrderWhateverTheBlockSize) {
 }
 
 // The opening rules of read and readByte, the same for every input stream.
-TEST(InputStreams, ShareTheRulesOfReadAndReadByte) {
+TEST(InputStreams, ShareTheRulesOfReadAndReadByte)
+{
     using Factory = std::function<std::unique_ptr<internal::IIStream<char>>()>;
-    static const char* text = "ab";
-    const std::pair<const char*, Factory> streams[] = {
-        {"IStreamText", [] {
-             auto s = std::make_unique<internal::IStreamText<char>>();
-             s->setText(text);
-             return s;
-         }},
-        {"IStreamHexText", [] {
-             auto s = std::make_unique<internal::IStreamHexText<char>>();
-             s->setText("6162");
-             return s;
-         }},
-        {"IStreamBytes", [] {
-             auto s = std::make_unique<IStreamBytes>();
-             s->setBytes(toBytes("ab"));
-             return s;
-         }},
+    static const char *text = "ab";
+    const std::pair<const char *, Factory> streams[] = {
+        {"IStreamText",
+            [] {
+                auto s = std::make_unique<internal::IStreamText<char>>();
+                s->setText(text);
+                return s;
+            }},
+        {"IStreamHexText",
+            [] {
+                auto s = std::make_unique<internal::IStreamHexText<char>>();
+                s->setText("6162");
+                return s;
+            }},
+        {"IStreamBytes",
+            [] {
+                auto s = std::make_unique<IStreamBytes>();
+                s->setBytes(toBytes("ab"));
+                return s;
+            }},
     };
-    for (const auto& [name, make] : streams) {
+    for (const auto &[name, make] : streams) {
         SCOPED_TRACE(name);
         auto stream = make();
         char buffer[4] = {};
@@ -215,7 +233,8 @@ TEST(InputStreams, ShareTheRulesOfReadAndReadByte) {
     }
 }
 
-TEST(OStreamBytes, CollectsWrittenBytes) {
+TEST(OStreamBytes, CollectsWrittenBytes)
+{
     OStreamBytes stream;
     EXPECT_EQ(stream.write("\x00\xFF"s.data(), 2), 2);
     EXPECT_EQ(stream.writeByte('\x1a'), 1);
@@ -223,6 +242,6 @@ TEST(OStreamBytes, CollectsWrittenBytes) {
     EXPECT_EQ(stream.getLastError(), Ok);
     EXPECT_EQ(stream.write(nullptr, 3), 0);
     EXPECT_EQ(stream.getLastError(), InvalidArgument);
-    EXPECT_EQ(stream.getBytes(), (std::vector<uint8_t>{0x00, 0xFF, 0x1A}));
+    EXPECT_EQ(stream.getBytes(), (std::vector<uint8_t> {0x00, 0xFF, 0x1A}));
     EXPECT_EQ(stream.toHexString(), "00FF1A");
 }

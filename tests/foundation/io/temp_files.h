@@ -7,13 +7,18 @@
 
 namespace kestrow::tests {
 
-class TempFiles {
+class TempFiles
+{
 public:
-    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string &name) const
+    {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
     std::string folder() const { return dir.path().toStdString(); }
 
     // Writes the bytes as they are and answers the file's path.
-    std::string write(const std::string& name, const std::string& bytes) const {
+    std::string write(const std::string &name, const std::string &bytes) const
+    {
         const std::string file = path(name);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -14,10 +14,11 @@ using namespace std::string_literals;
 
 namespace {
 
-const ResultCode Ok{};
+const ResultCode Ok {};
 
 // Reads until false and checks that no read answered true without a byte.
-std::string drain(IStreamUtf8File& stream, int blockSize, std::vector<int>* counts = nullptr) {
+std::string drain(IStreamUtf8File &stream, int blockSize, std::vector<int> *counts = nullptr)
+{
     std::string out;
     std::vector<char> buffer(static_cast<size_t>(blockSize));
     int got = 0;
@@ -32,33 +33,48 @@ std::string drain(IStreamUtf8File& stream, int blockSize, std::vector<int>* coun
     return out;
 }
 
-class Utf8FileStream : public ::testing::Test {
+class Utf8FileStream : public ::testing::Test
+{
 protected:
     tests::TempFiles files;
 };
 
 } // namespace
 
-TEST_F(Utf8FileStream, SkipsEachByteOrderMarkAndDeliversTheRestUnchanged) {
-    struct Case {
-        const char* what;
+TEST_F(Utf8FileStream, SkipsEachByteOrderMarkAndDeliversTheRestUnchanged)
+{
+    struct Case
+    {
+        const char *what;
         std::string file;
         std::string delivered;
     };
     const Case cases[] = {
-        {"UTF-8 mark", "\xEF\xBB\xBF" "ab", "ab"},
+        {"UTF-8 mark",
+            "\xEF\xBB\xBF"
+            "ab",
+            "ab"},
         {"no mark", "ab", "ab"},
         {"only FF FE", "\xFF\xFE", ""},
         {"empty file", "", ""},
-        {"UTF-16 BE mark", "\xFE\xFF" "x", "x"},
+        {"UTF-16 BE mark",
+            "\xFE\xFF"
+            "x",
+            "x"},
         {"UTF-16 LE mark, then a NUL", "\xFF\xFE\0"s, "\0"s},
-        {"UTF-32 BE mark", "\0\0\xFE\xFF" "x"s, "x"},
-        {"UTF-32 LE mark", "\xFF\xFE\0\0" "x"s, "x"},
+        {"UTF-32 BE mark",
+            "\0\0\xFE\xFF"
+            "x"s,
+            "x"},
+        {"UTF-32 LE mark",
+            "\xFF\xFE\0\0"
+            "x"s,
+            "x"},
         {"half a UTF-8 mark is text", "\xEF\xBB", "\xEF\xBB"},
         {"NUL bytes are data", "a\0b\n\0c\0"s, "a\0b\n\0c\0"s},
         {"CRLF and a last line without LF", "a\r\nb", "a\r\nb"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         IStreamUtf8File stream;
         ASSERT_EQ(stream.open(files.write("f", c.file).c_str()), Ok);
@@ -74,8 +90,10 @@ TEST_F(Utf8FileStream, SkipsEachByteOrderMarkAndDeliversTheRestUnchanged) {
     }
 }
 
-TEST_F(Utf8FileStream, ReadsAtMostOneLinePerRead) {
-    struct Case {
+TEST_F(Utf8FileStream, ReadsAtMostOneLinePerRead)
+{
+    struct Case
+    {
         std::string file;
         int len;
         std::vector<std::string> reads;
@@ -87,7 +105,7 @@ TEST_F(Utf8FileStream, ReadsAtMostOneLinePerRead) {
         {"abcde\nf", 2, {"ab", "cd", "e\n", "f"}},
         {"\n\n", 100, {"\n", "\n"}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         IStreamUtf8File stream;
         ASSERT_EQ(stream.open(files.write("lines", c.file).c_str()), Ok);
         std::vector<std::string> reads;
@@ -103,7 +121,8 @@ TEST_F(Utf8FileStream, ReadsAtMostOneLinePerRead) {
     }
 }
 
-TEST_F(Utf8FileStream, DeliversEveryByteOnceInOrder) {
+TEST_F(Utf8FileStream, DeliversEveryByteOnceInOrder)
+{
     // Long and short lines, NULs and bytes of every value, across the block
     // sizes a consumer may use.
     std::mt19937 random(251);
@@ -120,7 +139,8 @@ TEST_F(Utf8FileStream, DeliversEveryByteOnceInOrder) {
     }
 }
 
-TEST_F(Utf8FileStream, OpenRefusesWhatItCannotRead) {
+TEST_F(Utf8FileStream, OpenRefusesWhatItCannotRead)
+{
     IStreamUtf8File stream;
     EXPECT_EQ(stream.open(nullptr), ResultCode(5, 5));
     EXPECT_EQ(stream.open(""), ResultCode(5, 5));
@@ -138,7 +158,8 @@ TEST_F(Utf8FileStream, OpenRefusesWhatItCannotRead) {
     EXPECT_EQ(stream.getLastError(), ResultCode(5, 104));
 }
 
-TEST_F(Utf8FileStream, ASecondOpenIsRefusedAndTheFirstFileStays) {
+TEST_F(Utf8FileStream, ASecondOpenIsRefusedAndTheFirstFileStays)
+{
     IStreamUtf8File stream;
     ASSERT_EQ(stream.open(files.write("first", "first").c_str()), Ok);
     EXPECT_EQ(stream.open(files.write("second", "second!").c_str()), ResultCode(5, 7));
@@ -146,7 +167,8 @@ TEST_F(Utf8FileStream, ASecondOpenIsRefusedAndTheFirstFileStays) {
     EXPECT_EQ(drain(stream, 100), "first");
 }
 
-TEST_F(Utf8FileStream, RefusesAFileTooLargeForItsReadsInsteadOfWrapping) {
+TEST_F(Utf8FileStream, RefusesAFileTooLargeForItsReadsInsteadOfWrapping)
+{
     // Sparse: takes no disk space where the file system allows it.
     const std::string path = files.write("huge", "");
     std::error_code error;

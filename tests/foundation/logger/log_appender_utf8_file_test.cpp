@@ -25,7 +25,8 @@ namespace {
 // Waits for a condition, never for a fixed time: the writer is woken by each
 // new line, so everything here settles in milliseconds. The limit only turns
 // a hang into a failure.
-bool waitUntil(const std::function<bool()>& condition) {
+bool waitUntil(const std::function<bool()> &condition)
+{
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -35,14 +36,16 @@ bool waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path &path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::vector<std::string> readLines(const fs::path& path) {
+std::vector<std::string> readLines(const fs::path &path)
+{
     std::vector<std::string> lines;
     std::ifstream in(path, std::ios::binary);
     for (std::string line; std::getline(in, line);)
@@ -52,31 +55,38 @@ std::vector<std::string> readLines(const fs::path& path) {
 
 // Threads of this process. A sanitizer may add a helper thread of its own at
 // the first thread start, so one thread is started and joined beforehand.
-size_t threadCount() {
+size_t threadCount()
+{
     static const bool warmedUp = [] {
         std::thread([] {}).join();
         return true;
     }();
     (void)warmedUp;
     size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task"))
+    for ([[maybe_unused]] const auto &entry : fs::directory_iterator("/proc/self/task"))
         ++count;
     return count;
 }
 
 // A line without time, so the expected text is exact.
-void put(LogAppenderUtf8File& appender, const std::string& text) {
+void put(LogAppenderUtf8File &appender, const std::string &text)
+{
     appender.append(0, 20, 312, LogLevelError, "t", text.c_str(), 0);
 }
 
-std::string lineOf(const std::string& text) { return "[ERROR] [00020] [00312] [t] " + text; }
+std::string lineOf(const std::string &text)
+{
+    return "[ERROR] [00020] [00312] [t] " + text;
+}
 
-class LogFileTest : public ::testing::Test {
+class LogFileTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("kestrow_logger_" + std::to_string(quendal::platform::getCurrentProcessId()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path()
+            / ("kestrow_logger_" + std::to_string(quendal::platform::getCurrentProcessId()) + "_"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = folder / "quendal.log";
@@ -89,7 +99,8 @@ protected:
 
 } // namespace
 
-TEST_F(LogFileTest, LinesQueuedBeforeStartAreWrittenWithTheNextLine) {
+TEST_F(LogFileTest, LinesQueuedBeforeStartAreWrittenWithTheNextLine)
+{
     LogAppenderUtf8File appender(1, path.string());
     EXPECT_TRUE(appender.isAutoDelete());
     EXPECT_EQ(appender.getId(), 1u);
@@ -101,7 +112,8 @@ TEST_F(LogFileTest, LinesQueuedBeforeStartAreWrittenWithTheNextLine) {
     EXPECT_EQ(readFile(path), lineOf("before start") + "\n" + lineOf("after start \xC3\xA9") + "\n");
 }
 
-TEST_F(LogFileTest, StopWritesEveryQueuedLineThenRefusesLines) {
+TEST_F(LogFileTest, StopWritesEveryQueuedLineThenRefusesLines)
+{
     LogAppenderUtf8File appender(1, path.string());
     ASSERT_EQ(appender.start(), ResultCode());
     for (int i = 0; i < 2000; ++i)
@@ -122,7 +134,8 @@ TEST_F(LogFileTest, StopWritesEveryQueuedLineThenRefusesLines) {
     EXPECT_EQ(lines.back(), lineOf("restarted"));
 }
 
-TEST_F(LogFileTest, QueueHoldsAtMostTenThousandLines) {
+TEST_F(LogFileTest, QueueHoldsAtMostTenThousandLines)
+{
     LogAppenderUtf8File appender(1, path.string());
     for (int i = 0; i <= 10000; ++i)
         put(appender, std::to_string(i));
@@ -140,15 +153,19 @@ TEST_F(LogFileTest, QueueHoldsAtMostTenThousandLines) {
 }
 
 // Files made sparse with truncate: the size is what counts, not the content.
-TEST_F(LogFileTest, ClosedFileAboveTwentyMillionBytesIsStartedAnew) {
-    struct Case {
+TEST_F(LogFileTest, ClosedFileAboveTwentyMillionBytesIsStartedAnew)
+{
+    struct Case
+    {
         uintmax_t size;
         bool restarted;
     } cases[] = {{20000000, false}, {20000001, true}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.size);
         fs::remove(path);
-        { std::ofstream create(path, std::ios::binary); }
+        {
+            std::ofstream create(path, std::ios::binary);
+        }
         fs::resize_file(path, c.size);
         {
             LogAppenderUtf8File appender(1, path.string());
@@ -169,12 +186,14 @@ TEST_F(LogFileTest, ClosedFileAboveTwentyMillionBytesIsStartedAnew) {
     }
 }
 
-TEST_F(LogFileTest, OpenFileAboveTwentyMillionBytesIsEmptiedBeforeTheNextBatch) {
-    struct Case {
+TEST_F(LogFileTest, OpenFileAboveTwentyMillionBytesIsEmptiedBeforeTheNextBatch)
+{
+    struct Case
+    {
         uintmax_t size;
         bool restarted;
     } cases[] = {{20000000, false}, {20000001, true}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.size);
         fs::remove(path);
         LogAppenderUtf8File appender(1, path.string());
@@ -193,17 +212,19 @@ TEST_F(LogFileTest, OpenFileAboveTwentyMillionBytesIsEmptiedBeforeTheNextBatch) 
     }
 }
 
-TEST_F(LogFileTest, MissingFolderIsCreated) {
+TEST_F(LogFileTest, MissingFolderIsCreated)
+{
     const fs::path nested = folder / "Kestrow" / "Quendal" / "quendal.log";
     LogAppenderUtf8File appender(1, nested.string());
     ASSERT_EQ(appender.start(), ResultCode());
     put(appender, "x");
     appender.stop();
-    EXPECT_EQ(readLines(nested), std::vector<std::string>{lineOf("x")});
+    EXPECT_EQ(readLines(nested), std::vector<std::string> {lineOf("x")});
 }
 
-TEST_F(LogFileTest, UnopenablePathDropsBatchesQuietly) {
-    for (const std::string& bad : {folder.string(), std::string()}) {
+TEST_F(LogFileTest, UnopenablePathDropsBatchesQuietly)
+{
+    for (const std::string &bad : {folder.string(), std::string()}) {
         LogAppenderUtf8File appender(1, bad);
         ASSERT_EQ(appender.start(), ResultCode());
         put(appender, "lost");
@@ -214,7 +235,8 @@ TEST_F(LogFileTest, UnopenablePathDropsBatchesQuietly) {
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
-TEST_F(LogFileTest, SecondStartStartsNoSecondThread) {
+TEST_F(LogFileTest, SecondStartStartsNoSecondThread)
+{
     const size_t before = threadCount();
     {
         LogAppenderUtf8File appender(1, path.string());
@@ -228,8 +250,9 @@ TEST_F(LogFileTest, SecondStartStartsNoSecondThread) {
 
 // The way the file-logging switch registers the appender: one whose
 // registration fails is destroyed, which stops its writer.
-TEST_F(LogFileTest, AppenderThatCannotBeRegisteredIsStopped) {
-    LogSender<char>* sender = LogSender<char>::instance();
+TEST_F(LogFileTest, AppenderThatCannotBeRegisteredIsStopped)
+{
+    LogSender<char> *sender = LogSender<char>::instance();
     ASSERT_NE(sender, nullptr);
     const fs::path firstPath = folder / "first.log";
     ASSERT_EQ(sender->appenders.add(new LogAppenderUtf8File(1, firstPath.string())), ResultCode());
@@ -247,44 +270,46 @@ TEST_F(LogFileTest, AppenderThatCannotBeRegisteredIsStopped) {
 
 // Every line of every thread reaches the file exactly once, each thread's
 // lines in the order it logged them.
-TEST_F(LogFileTest, ManyThreadsLogThroughTheSender) {
+TEST_F(LogFileTest, ManyThreadsLogThroughTheSender)
+{
     constexpr int Threads = 8;
     constexpr int PerThread = 1000; // all fit in the queue even if the writer lags
-    LogSender<char>* sender = LogSender<char>::instance();
+    LogSender<char> *sender = LogSender<char>::instance();
     ASSERT_NE(sender, nullptr);
-    auto* appender = new LogAppenderUtf8File(1, path.string());
+    auto *appender = new LogAppenderUtf8File(1, path.string());
     ASSERT_EQ(appender->start(), ResultCode());
     ASSERT_EQ(sender->appenders.add(appender), ResultCode());
     sender->setMaxLevel(LogLevelTrace);
 
-    std::atomic<bool> go{false};
+    std::atomic<bool> go {false};
     std::vector<std::thread> workers;
     for (int t = 0; t < Threads; ++t) {
         workers.emplace_back([&, t] {
             while (!go.load())
                 std::this_thread::yield();
             for (int i = 0; i < PerThread; ++i) {
-                LogSender<char>* s = LogSender<char>::instance();
+                LogSender<char> *s = LogSender<char>::instance();
                 if (s != nullptr && s->isEnabled(LogLevelInformation))
                     logInfo(s, "worker") << "thread " << t << " line " << i;
             }
         });
     }
     go.store(true);
-    for (std::thread& worker : workers)
+    for (std::thread &worker : workers)
         worker.join();
     // Switching the file off stops the appender, which writes what is queued.
     sender->setMaxLevel(0);
     sender->appenders.clear();
     EXPECT_EQ(LogSender<char>::releaseInstance(), 0);
 
-    const std::regex form(R"(\[(\d{4})\.(\d{2})\.(\d{2}) (\d{2}):(\d{2}):(\d{2}):(\d{3})\] \[INFRM\] \[(\d{5,})\] )"
-                          R"(\[(\d{5,})\] \[worker\] thread (\d+) line (\d+))");
+    const std::regex form(
+        R"(\[(\d{4})\.(\d{2})\.(\d{2}) (\d{2}):(\d{2}):(\d{2}):(\d{3})\] \[INFRM\] \[(\d{5,})\] )"
+        R"(\[(\d{5,})\] \[worker\] thread (\d+) line (\d+))");
     const std::string processId = std::to_string(quendal::platform::getCurrentProcessId());
     std::vector<int> next(Threads, 0);
     const std::vector<std::string> lines = readLines(path);
     ASSERT_EQ(lines.size(), static_cast<size_t>(Threads * PerThread));
-    for (const std::string& line : lines) {
+    for (const std::string &line : lines) {
         std::smatch parts;
         ASSERT_TRUE(std::regex_match(line, parts, form)) << line;
         EXPECT_EQ(std::stoull(parts[8].str()), std::stoull(processId));

@@ -17,18 +17,26 @@ namespace {
 
 // Keeps every line it is handed; optionally notes its id in a shared journal
 // (to see the order of appenders) and its own deletion.
-class Recorder : public LogAppender<char> {
+class Recorder : public LogAppender<char>
+{
 public:
-    explicit Recorder(uint64_t id, bool autoDelete = false, std::vector<uint64_t>* journal = nullptr,
-                      bool* deleted = nullptr)
-        : LogAppender<char>(id), autoDelete(autoDelete), journal(journal), deleted(deleted) {}
-    ~Recorder() override {
+    explicit Recorder(uint64_t id, bool autoDelete = false, std::vector<uint64_t> *journal = nullptr,
+        bool *deleted = nullptr)
+        : LogAppender<char>(id)
+        , autoDelete(autoDelete)
+        , journal(journal)
+        , deleted(deleted)
+    {
+    }
+    ~Recorder() override
+    {
         if (deleted != nullptr)
             *deleted = true;
     }
 
-    void append(int64_t time, uint32_t processId, uint32_t threadId, int level, const char* tag,
-                const char* text, int extra) override {
+    void append(int64_t time, uint32_t processId, uint32_t threadId, int level, const char *tag,
+        const char *text, int extra) override
+    {
         std::lock_guard<std::mutex> guard(mutex);
         Line line;
         line.time = time;
@@ -44,13 +52,15 @@ public:
     }
     bool isAutoDelete() override { return autoDelete; }
 
-    std::vector<Line> taken() {
+    std::vector<Line> taken()
+    {
         std::lock_guard<std::mutex> guard(mutex);
         return lines;
     }
-    std::vector<std::string> texts() {
+    std::vector<std::string> texts()
+    {
         std::vector<std::string> out;
-        for (const Line& line : taken())
+        for (const Line &line : taken())
             out.push_back(line.text);
         return out;
     }
@@ -59,41 +69,51 @@ private:
     std::mutex mutex;
     std::vector<Line> lines;
     bool autoDelete;
-    std::vector<uint64_t>* journal;
-    bool* deleted;
+    std::vector<uint64_t> *journal;
+    bool *deleted;
 };
 
 // Each test gets its own sender and leaves none behind.
-class LoggerTest : public ::testing::Test {
+class LoggerTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         sender = LogSender<char>::instance();
         ASSERT_NE(sender, nullptr);
         ASSERT_EQ(sender->appenders.add(&recorder), ResultCode());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         sender->setMaxLevel(0);
         sender->appenders.clear();
         EXPECT_EQ(LogSender<char>::releaseInstance(), 0);
     }
 
-    LogSender<char>* sender = nullptr;
-    Recorder recorder{50};
+    LogSender<char> *sender = nullptr;
+    Recorder recorder {50};
 };
 
-std::string localTimeText(const quendal::platform::LocalTime& t) {
+std::string localTimeText(const quendal::platform::LocalTime &t)
+{
     char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%04i.%02i.%02i %02i:%02i:%02i:%03i", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second, t.millisecond);
+    std::snprintf(buffer, sizeof(buffer), "%04i.%02i.%02i %02i:%02i:%02i:%03i", t.year, t.month, t.day,
+        t.hour, t.minute, t.second, t.millisecond);
     return buffer;
 }
 
 } // namespace
 
-TEST(LogLevelTable, RowsInOrderWithFiveLetterTags) {
+TEST(LogLevelTable, RowsInOrderWithFiveLetterTags)
+{
     const LogLevelName expected[] = {
-        {0, "OFFFF", "OFF"},   {1, "FATAL", "FATAL"},       {2, "ERROR", "ERROR"}, {3, "WARNG", "WARNING"},
-        {4, "INFRM", "INFORMATION"}, {5, "DEBUG", "DEBUG"}, {6, "TRACE", "TRACE"},
+        {0, "OFFFF", "OFF"},
+        {1, "FATAL", "FATAL"},
+        {2, "ERROR", "ERROR"},
+        {3, "WARNG", "WARNING"},
+        {4, "INFRM", "INFORMATION"},
+        {5, "DEBUG", "DEBUG"},
+        {6, "TRACE", "TRACE"},
     };
     ASSERT_EQ(std::size(LogLevelTable), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -111,36 +131,39 @@ TEST(LogLevelTable, RowsInOrderWithFiveLetterTags) {
 // FILETIME values (100-ns ticks since 1601-01-01) worked out with Python's
 // datetime, apart from 116444736000000000, Microsoft's documented offset of
 // the Unix epoch.
-TEST(FormatLogLine, LineForms) {
-    struct Case {
+TEST(FormatLogLine, LineForms)
+{
+    struct Case
+    {
         int64_t time;
         uint32_t processId, threadId;
         int level;
-        const char* tag;
-        const char* text;
-        const char* expected;
+        const char *tag;
+        const char *text;
+        const char *expected;
     } cases[] = {
         {131964410070150000, 4712, 5896, 5, "mainwindow", "Start ...",
-         "[2019.03.07 14:03:27:015] [DEBUG] [04712] [05896] [mainwindow] Start ..."},
+            "[2019.03.07 14:03:27:015] [DEBUG] [04712] [05896] [mainwindow] Start ..."},
         {0, 4712, 5896, 5, "mainwindow", "Start ...", "[DEBUG] [04712] [05896] [mainwindow] Start ..."},
         {0, 20, 312, 2, "", "text", "[ERROR] [00020] [00312] [] text"},
         {0, 123456, 4294967295u, 6, "t", "x", "[TRACE] [123456] [4294967295] [t] x"},
         {0, 1, 2, 4, nullptr, nullptr, "[INFRM] [00001] [00002] [] "},
-        {0, 1, 2, 9, "t", "", "[] [00001] [00002] [t] "},                 // no such level
-        {-5, 1, 2, 3, "t", "x", "[WARNG] [00001] [00002] [t] x"},          // not above 0: no time
+        {0, 1, 2, 9, "t", "", "[] [00001] [00002] [t] "}, // no such level
+        {-5, 1, 2, 3, "t", "x", "[WARNG] [00001] [00002] [t] x"}, // not above 0: no time
         {1, 1, 2, 1, "t", "x", "[1601.01.01 00:00:00:000] [FATAL] [00001] [00002] [t] x"},
         {116444736000000000, 1, 2, 1, "t", "x", "[1970.01.01 00:00:00:000] [FATAL] [00001] [00002] [t] x"},
         {132274943999990000, 1, 2, 1, "t", "x", "[2020.02.29 23:59:59:999] [FATAL] [00001] [00002] [t] x"},
         {125910720000010000, 1, 2, 1, "t", "x", "[1999.12.31 00:00:00:001] [FATAL] [00001] [00002] [t] x"},
     };
     std::string out = "stale";
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         formatLogLine(out, c.time, c.processId, c.threadId, c.level, c.tag, c.text, 77);
         EXPECT_EQ(out, c.expected);
     }
 }
 
-TEST(FormatLogLine, CurrentLocalTimeSurvivesTheFileTimeForm) {
+TEST(FormatLogLine, CurrentLocalTimeSurvivesTheFileTimeForm)
+{
     const std::string before = localTimeText(quendal::platform::getLocalTime());
     std::string out;
     formatLogLine(out, getLocalFileTime(), 1, 2, 1, "t", "x", 0);
@@ -152,14 +175,20 @@ TEST(FormatLogLine, CurrentLocalTimeSurvivesTheFileTimeForm) {
     EXPECT_LE(stamp, after);
 }
 
-TEST_F(LoggerTest, IsEnabledFollowsMaxLevel) {
-    struct Case {
+TEST_F(LoggerTest, IsEnabledFollowsMaxLevel)
+{
+    struct Case
+    {
         int maxLevel;
         std::vector<int> enabled;
     } cases[] = {
-        {0, {}}, {4, {1, 2, 3, 4}}, {6, {1, 2, 3, 4, 5, 6}}, {7, {1, 2, 3, 4, 5, 6, 7}}, {-1, {}},
+        {0, {}},
+        {4, {1, 2, 3, 4}},
+        {6, {1, 2, 3, 4, 5, 6}},
+        {7, {1, 2, 3, 4, 5, 6, 7}},
+        {-1, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         sender->setMaxLevel(c.maxLevel);
         EXPECT_EQ(sender->getMaxLevel(), c.maxLevel);
         for (int level = 0; level <= 8; ++level) {
@@ -169,7 +198,8 @@ TEST_F(LoggerTest, IsEnabledFollowsMaxLevel) {
     }
 }
 
-TEST_F(LoggerTest, FactoriesMakeTheirLevelAndOnlyEnabledOnesAreSent) {
+TEST_F(LoggerTest, FactoriesMakeTheirLevelAndOnlyEnabledOnesAreSent)
+{
     sender->setMaxLevel(4);
     logError(sender, "e") << "error";
     logInfo(sender, "i") << "info";
@@ -192,7 +222,8 @@ TEST_F(LoggerTest, FactoriesMakeTheirLevelAndOnlyEnabledOnesAreSent) {
     EXPECT_EQ(recorder.taken().size(), 2u);
 }
 
-TEST_F(LoggerTest, LevelIsTestedAgainWhenTheRecordIsSent) {
+TEST_F(LoggerTest, LevelIsTestedAgainWhenTheRecordIsSent)
+{
     sender->setMaxLevel(6);
     {
         auto rec = logDebug(sender, "t");
@@ -202,19 +233,20 @@ TEST_F(LoggerTest, LevelIsTestedAgainWhenTheRecordIsSent) {
     EXPECT_TRUE(recorder.taken().empty());
 }
 
-TEST_F(LoggerTest, InsertionsFormValuesAsTheStreamDoes) {
+TEST_F(LoggerTest, InsertionsFormValuesAsTheStreamDoes)
+{
     sender->setMaxLevel(6);
-    const char* nullText = nullptr;
-    const wchar_t* nullWide = nullptr;
+    const char *nullText = nullptr;
+    const wchar_t *nullWide = nullptr;
     {
         auto rec = logError(sender, "t");
         rec << Result(ResultCode(5, 630)) << " " << ResultCode(5, 630) << " "
-            << Result3{ResultCode(1, 2), ResultCode(3, 4), ResultCode()} << " ";
+            << Result3 {ResultCode(1, 2), ResultCode(3, 4), ResultCode()} << " ";
         rec.hex();
         rec << ResultCode(5, 630) << " " << 255 << " ";
         rec.dec();
-        rec << 255 << " " << true << false << " " << -7LL << " " << 8ULL << " " << static_cast<short>(-3) << " "
-            << static_cast<unsigned short>(65535) << " " << 4000000000u << " " << -9L << " " << 10UL;
+        rec << 255 << " " << true << false << " " << -7LL << " " << 8ULL << " " << static_cast<short>(-3)
+            << " " << static_cast<unsigned short>(65535) << " " << 4000000000u << " " << -9L << " " << 10UL;
         rec << nullText << nullWide << std::string(" s") << " " << 1.5 << " " << 2.25f << " ";
         rec.fixed();
         rec << 0.5;
@@ -224,11 +256,13 @@ TEST_F(LoggerTest, InsertionsFormValuesAsTheStreamDoes) {
     }
     const std::vector<std::string> texts = recorder.texts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "5/630,0/0 5/630 1/2,3/4,0/0 5/276 ff 255 10 -7 8 -3 65535 4000000000 -9 10 s 1.5 2.25 "
-                        "0.500000\n1.000000e+00");
+    EXPECT_EQ(texts[0],
+        "5/630,0/0 5/630 1/2,3/4,0/0 5/276 ff 255 10 -7 8 -3 65535 4000000000 -9 10 s 1.5 2.25 "
+        "0.500000\n1.000000e+00");
 }
 
-TEST_F(LoggerTest, WideTextBecomesUtf8AndInvalidCharactersBecomeReplacementCharacters) {
+TEST_F(LoggerTest, WideTextBecomesUtf8AndInvalidCharactersBecomeReplacementCharacters)
+{
     sender->setMaxLevel(6);
     std::wstring invalid = L"a";
     invalid += static_cast<wchar_t>(0xD800); // a lone surrogate
@@ -240,11 +274,13 @@ TEST_F(LoggerTest, WideTextBecomesUtf8AndInvalidCharactersBecomeReplacementChara
     }
     const std::vector<std::string> texts = recorder.texts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80|a\xEF\xBF\xBD"
-                        "b\xEF\xBF\xBD");
+    EXPECT_EQ(texts[0],
+        "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80|a\xEF\xBF\xBD"
+        "b\xEF\xBF\xBD");
 }
 
-TEST_F(LoggerTest, NumbersWaitForTheLevelWhileTextsDoNot) {
+TEST_F(LoggerTest, NumbersWaitForTheLevelWhileTextsDoNot)
+{
     sender->setMaxLevel(4);
     {
         auto rec = logDebug(sender, "t");
@@ -257,16 +293,18 @@ TEST_F(LoggerTest, NumbersWaitForTheLevelWhileTextsDoNot) {
     EXPECT_EQ(texts[0], "text ");
 }
 
-TEST_F(LoggerTest, ManipulatorIsCalledWithTheRecord) {
+TEST_F(LoggerTest, ManipulatorIsCalledWithTheRecord)
+{
     sender->setMaxLevel(6);
     {
         auto rec = logError(sender, "t");
-        rec << [](internal::ILogRecBase& r) -> internal::ILogRecBase& { return r << "from manipulator"; };
+        rec << [](internal::ILogRecBase &r) -> internal::ILogRecBase & { return r << "from manipulator"; };
     }
-    EXPECT_EQ(recorder.texts(), std::vector<std::string>{"from manipulator"});
+    EXPECT_EQ(recorder.texts(), std::vector<std::string> {"from manipulator"});
 }
 
-TEST_F(LoggerTest, RecordIsSentOnceAndAnEmptyRecordStillSendsALine) {
+TEST_F(LoggerTest, RecordIsSentOnceAndAnEmptyRecordStillSendsALine)
+{
     sender->setMaxLevel(6);
     {
         auto rec = logError(sender, "t");
@@ -280,17 +318,19 @@ TEST_F(LoggerTest, RecordIsSentOnceAndAnEmptyRecordStillSendsALine) {
         rec << "b";
     }
     logTrace(sender, "empty");
-    EXPECT_EQ(recorder.texts(), (std::vector<std::string>{"first", "a", "b", ""}));
+    EXPECT_EQ(recorder.texts(), (std::vector<std::string> {"first", "a", "b", ""}));
 }
 
-TEST(LogRec, WithoutSenderNothingHappens) {
+TEST(LogRec, WithoutSenderNothingHappens)
+{
     auto rec = logError(nullptr, "t");
     rec << "text" << 5 << ResultCode(5, 6);
     rec.hex();
     rec.flush();
 }
 
-TEST_F(LoggerTest, AppendersAreCalledInIdOrderWhileEnabled) {
+TEST_F(LoggerTest, AppendersAreCalledInIdOrderWhileEnabled)
+{
     std::vector<uint64_t> journal;
     Recorder nine(9, false, &journal);
     Recorder three(3, false, &journal);
@@ -302,14 +342,14 @@ TEST_F(LoggerTest, AppendersAreCalledInIdOrderWhileEnabled) {
     sender->setMaxLevel(6);
 
     logInfo(sender, "t") << "one";
-    EXPECT_EQ(journal, (std::vector<uint64_t>{3, 9}));
+    EXPECT_EQ(journal, (std::vector<uint64_t> {3, 9}));
 
     bool enabled = true;
     EXPECT_TRUE(sender->appenders.enable(3, false));
     EXPECT_TRUE(sender->appenders.find(3, &enabled));
     EXPECT_FALSE(enabled);
     logInfo(sender, "t") << "two";
-    EXPECT_EQ(journal, (std::vector<uint64_t>{3, 9, 9}));
+    EXPECT_EQ(journal, (std::vector<uint64_t> {3, 9, 9}));
 
     EXPECT_TRUE(sender->appenders.enable(3, true));
     EXPECT_TRUE(sender->appenders.find(3, &enabled));
@@ -324,7 +364,8 @@ TEST_F(LoggerTest, AppendersAreCalledInIdOrderWhileEnabled) {
     EXPECT_FALSE(sender->appenders.find(9));
 }
 
-TEST_F(LoggerTest, AddRefusesNullAndDuplicatesAndKeepsTheFirst) {
+TEST_F(LoggerTest, AddRefusesNullAndDuplicatesAndKeepsTheFirst)
+{
     Recorder sameId(50);
     EXPECT_EQ(sender->appenders.add(nullptr), ResultCode(5, 6));
     EXPECT_EQ(sender->appenders.add(&recorder), ResultCode(5, 7));
@@ -335,10 +376,11 @@ TEST_F(LoggerTest, AddRefusesNullAndDuplicatesAndKeepsTheFirst) {
     EXPECT_TRUE(sameId.texts().empty());
 }
 
-TEST_F(LoggerTest, ListDeletesOnlyAutoDeleteAppenders) {
+TEST_F(LoggerTest, ListDeletesOnlyAutoDeleteAppenders)
+{
     bool autoDeleted = false;
     bool keptDeleted = false;
-    auto* owned = new Recorder(60, true, nullptr, &autoDeleted);
+    auto *owned = new Recorder(60, true, nullptr, &autoDeleted);
     Recorder kept(61, false, nullptr, &keptDeleted);
     ASSERT_EQ(sender->appenders.add(owned), ResultCode());
     ASSERT_EQ(sender->appenders.add(&kept), ResultCode());
@@ -347,8 +389,9 @@ TEST_F(LoggerTest, ListDeletesOnlyAutoDeleteAppenders) {
     EXPECT_FALSE(keptDeleted);
 }
 
-TEST(LogSender, RecordsKeepTheSenderAliveAndReleaseTakesOneReferenceOnly) {
-    LogSender<char>* sender = LogSender<char>::instance();
+TEST(LogSender, RecordsKeepTheSenderAliveAndReleaseTakesOneReferenceOnly)
+{
+    LogSender<char> *sender = LogSender<char>::instance();
     ASSERT_NE(sender, nullptr);
     EXPECT_EQ(LogSender<char>::instance(), sender);
     EXPECT_EQ(sender->getMaxLevel(), 0);
@@ -365,7 +408,7 @@ TEST(LogSender, RecordsKeepTheSenderAliveAndReleaseTakesOneReferenceOnly) {
     EXPECT_TRUE(appenderDeleted);
     EXPECT_EQ(LogSender<char>::releaseInstance(), 0);
 
-    LogSender<char>* fresh = LogSender<char>::instance();
+    LogSender<char> *fresh = LogSender<char>::instance();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->getMaxLevel(), 0);
     EXPECT_FALSE(fresh->appenders.find(1));

@@ -9,18 +9,19 @@
 using namespace kestrow::sync;
 
 namespace {
-bool tryLockFromOtherThread(ILockable& lockable) {
+bool tryLockFromOtherThread(ILockable &lockable)
+{
     return std::async(std::launch::async, [&lockable] {
-               const bool taken = lockable.tryLock();
-               if (taken)
-                   lockable.unlock();
-               return taken;
-           })
-        .get();
+        const bool taken = lockable.tryLock();
+        if (taken)
+            lockable.unlock();
+        return taken;
+    }).get();
 }
 } // namespace
 
-TEST(Locker, IsRecursiveAndHeldUntilUnlockedAsOftenAsLocked) {
+TEST(Locker, IsRecursiveAndHeldUntilUnlockedAsOftenAsLocked)
+{
     Locker locker;
     locker.lock();
     locker.lock();
@@ -32,10 +33,11 @@ TEST(Locker, IsRecursiveAndHeldUntilUnlockedAsOftenAsLocked) {
     EXPECT_TRUE(tryLockFromOtherThread(locker));
 }
 
-TEST(SafeData, GetWaitsForTheHolderAndSeesItsWrite) {
+TEST(SafeData, GetWaitsForTheHolderAndSeesItsWrite)
+{
     internal::SafeData<Locker, std::string> data;
     data.lock();
-    std::atomic<bool> returned{false};
+    std::atomic<bool> returned {false};
     auto reader = std::async(std::launch::async, [&] {
         std::string value = data.get();
         returned = true;
@@ -49,7 +51,8 @@ TEST(SafeData, GetWaitsForTheHolderAndSeesItsWrite) {
 }
 
 namespace {
-class CountingLock : public ILockable {
+class CountingLock : public ILockable
+{
 public:
     void lock() override { ++locks; }
     void unlock() override { ++unlocks; }
@@ -59,7 +62,8 @@ public:
 };
 } // namespace
 
-TEST(ScopedLock, ReleaseThenDestructorUnlocksOnce) {
+TEST(ScopedLock, ReleaseThenDestructorUnlocksOnce)
+{
     CountingLock counting;
     {
         ScopedLock scoped(&counting);

@@ -6,7 +6,8 @@
 
 using kestrow::sync::Signal;
 
-TEST(Signal, TimesOutWhileUnsetAndStaysSetUntilReset) {
+TEST(Signal, TimesOutWhileUnsetAndStaysSetUntilReset)
+{
     Signal signal;
     EXPECT_TRUE(signal.isValid());
     EXPECT_FALSE(signal.waitFor(0));
@@ -19,13 +20,14 @@ TEST(Signal, TimesOutWhileUnsetAndStaysSetUntilReset) {
     EXPECT_FALSE(signal.waitFor(0));
 }
 
-TEST(Signal, OneSetReleasesEveryWaiter) {
+TEST(Signal, OneSetReleasesEveryWaiter)
+{
     Signal signal;
     std::vector<std::future<bool>> waiters;
     for (int i = 0; i < 4; ++i)
         waiters.push_back(std::async(std::launch::async, [&signal] { return signal.wait(); }));
     waiters.push_back(std::async(std::launch::async, [&signal] { return signal.waitFor(60000); }));
     signal.set();
-    for (auto& waiter : waiters)
+    for (auto &waiter : waiters)
         EXPECT_TRUE(waiter.get());
 }

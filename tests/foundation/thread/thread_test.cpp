@@ -12,9 +12,11 @@ using kestrow::thread::Thread;
 namespace {
 
 // A task that blocks until released, so tests control when it ends.
-class GatedTask : public thread::IRunnable {
+class GatedTask : public thread::IRunnable
+{
 public:
-    ResultCode run(int32_t threadId, int64_t data) override {
+    ResultCode run(int32_t threadId, int64_t data) override
+    {
         seenId = threadId;
         seenData = data;
         started.set();
@@ -25,15 +27,16 @@ public:
     }
     sync::Signal started;
     sync::Signal gate;
-    std::atomic<int32_t> seenId{0};
-    std::atomic<int64_t> seenData{-1};
+    std::atomic<int32_t> seenId {0};
+    std::atomic<int64_t> seenData {-1};
     ResultCode answer;
     bool throwIt = false;
 };
 
 } // namespace
 
-TEST(Thread, NewThreadHasNothingToWaitFor) {
+TEST(Thread, NewThreadHasNothingToWaitFor)
+{
     Thread worker;
     EXPECT_FALSE(worker.isRunning());
     EXPECT_EQ(worker.getResult(), ResultCode());
@@ -44,7 +47,8 @@ TEST(Thread, NewThreadHasNothingToWaitFor) {
     EXPECT_EQ(worker.start(), ResultCode(5, 300)); // no task object
 }
 
-TEST(Thread, RunsTaskWithIdAndDataAndKeepsItsResult) {
+TEST(Thread, RunsTaskWithIdAndDataAndKeepsItsResult)
+{
     Thread worker;
     GatedTask task;
     task.answer = EResultCode::StoppedByRequest;
@@ -63,7 +67,8 @@ TEST(Thread, RunsTaskWithIdAndDataAndKeepsItsResult) {
     EXPECT_EQ(task.seenData, 77);
 }
 
-TEST(Thread, SecondStartWhileRunningIsRefusedAndKeepsTheRun) {
+TEST(Thread, SecondStartWhileRunningIsRefusedAndKeepsTheRun)
+{
     Thread worker;
     GatedTask task;
     task.answer = {5, 8};
@@ -77,7 +82,8 @@ TEST(Thread, SecondStartWhileRunningIsRefusedAndKeepsTheRun) {
     EXPECT_EQ(task.seenData, 1);
 }
 
-TEST(Thread, RestartClearsTheOldResultAndDefaultsDataToZero) {
+TEST(Thread, RestartClearsTheOldResultAndDefaultsDataToZero)
+{
     Thread worker;
     GatedTask task;
     task.answer = EResultCode::StoppedByRequest;
@@ -98,7 +104,8 @@ TEST(Thread, RestartClearsTheOldResultAndDefaultsDataToZero) {
     worker.wait();
 }
 
-TEST(Thread, StartRightAfterTheTaskEndedIsAccepted) {
+TEST(Thread, StartRightAfterTheTaskEndedIsAccepted)
+{
     // Started again as soon as isRunning() turns false, with no wait():
     // the previous run has ended, so nothing may refuse the start.
     Thread worker;
@@ -107,14 +114,14 @@ TEST(Thread, StartRightAfterTheTaskEndedIsAccepted) {
     worker.setRunnable(&task);
     for (int round = 0; round < 200; ++round) {
         ASSERT_TRUE(worker.start(round).isOk()) << "round " << round;
-        while (worker.isRunning()) {
-        }
+        while (worker.isRunning()) { }
     }
     worker.wait();
     EXPECT_EQ(task.seenData, 199);
 }
 
-TEST(Thread, ThrowingTaskEndsAsAFailureAndTheNextStartWorks) {
+TEST(Thread, ThrowingTaskEndsAsAFailureAndTheNextStartWorks)
+{
     Thread worker;
     GatedTask task;
     task.throwIt = true;
@@ -132,7 +139,8 @@ TEST(Thread, ThrowingTaskEndsAsAFailureAndTheNextStartWorks) {
     EXPECT_TRUE(worker.getResult().isOk());
 }
 
-TEST(Thread, UserValueIsKeptForTheOwner) {
+TEST(Thread, UserValueIsKeptForTheOwner)
+{
     Thread worker;
     EXPECT_EQ(worker.getUserValue(), 0);
     worker.setUserValue(-3);

@@ -7,7 +7,8 @@
 
 using namespace kestrow;
 
-TEST(Paths, AbsoluteMeansALeadingSlash) {
+TEST(Paths, AbsoluteMeansALeadingSlash)
+{
     EXPECT_TRUE(isAbsolutePath("/"));
     EXPECT_TRUE(isAbsolutePath("/usr/share"));
     EXPECT_TRUE(isAbsolutePath("//server/share"));
@@ -17,8 +18,10 @@ TEST(Paths, AbsoluteMeansALeadingSlash) {
     EXPECT_FALSE(isAbsolutePath("C:/x")); // a drive letter means nothing here
 }
 
-TEST(Paths, AppendKeepsExactlyOneSeparator) {
-    struct Case {
+TEST(Paths, AppendKeepsExactlyOneSeparator)
+{
+    struct Case
+    {
         std::string base, part, expected;
     };
     const Case cases[] = {
@@ -30,7 +33,7 @@ TEST(Paths, AppendKeepsExactlyOneSeparator) {
         {"/", "b", "/b"},
         {"a", "b/c", "a/b/c"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         std::string base = c.base;
         appendPathComponent(base, c.part);
         EXPECT_EQ(base, c.expected) << c.base << " + " << c.part;
@@ -38,7 +41,8 @@ TEST(Paths, AppendKeepsExactlyOneSeparator) {
     }
 }
 
-TEST(Paths, ResolveJoinsAndNormalisesRelativeNamesOnly) {
+TEST(Paths, ResolveJoinsAndNormalisesRelativeNamesOnly)
+{
     EXPECT_EQ(resolvePath("/a/b", "../c/./d"), "/a/c/d");
     EXPECT_EQ(resolvePath("/a/b", "/x/../y"), "/x/../y"); // absolute: untouched
     EXPECT_EQ(resolvePath("/a/b", ""), "");
@@ -47,7 +51,8 @@ TEST(Paths, ResolveJoinsAndNormalisesRelativeNamesOnly) {
     EXPECT_EQ(resolvePath("rel", "x"), std::string(cwd) + "/rel/x");
 }
 
-TEST(Paths, SplitAndDirectoryPart) {
+TEST(Paths, SplitAndDirectoryPart)
+{
     std::string dir, name, ext;
     ASSERT_TRUE(splitPath("/opt/app/quendal.langs.xml", dir, name, ext));
     EXPECT_EQ(dir, "/opt/app/");
@@ -63,7 +68,8 @@ TEST(Paths, SplitAndDirectoryPart) {
     EXPECT_EQ(getDirectoryPart(""), "");
 }
 
-TEST(Paths, ProgramFolderIsThisTestsFolder) {
+TEST(Paths, ProgramFolderIsThisTestsFolder)
+{
     const std::string program = getModuleFileName();
     ASSERT_TRUE(isAbsolutePath(program));
     EXPECT_NE(program.find("test_foundation_util"), std::string::npos);
@@ -72,7 +78,8 @@ TEST(Paths, ProgramFolderIsThisTestsFolder) {
     EXPECT_EQ(program.substr(0, folder.size()), folder);
 }
 
-TEST(Paths, MakeDirectoryCreatesParents) {
+TEST(Paths, MakeDirectoryCreatesParents)
+{
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     EXPECT_FALSE(makeDirectory(QString()));

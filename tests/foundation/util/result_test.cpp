@@ -5,14 +5,16 @@
 using kestrow::Result;
 using kestrow::ResultCode;
 
-TEST(ResultText, WritesPairsAndDropsZeroPairsAfterTheFirst) {
-    struct Case {
+TEST(ResultText, WritesPairsAndDropsZeroPairsAfterTheFirst)
+{
+    struct Case
+    {
         std::string text;
         std::string expected;
     };
     const Case cases[] = {
         {kestrow::resultCodeToText({0, 0}), "0/0"},
-        {kestrow::resultToText(Result{}), "0/0"},
+        {kestrow::resultToText(Result {}), "0/0"},
         {kestrow::resultToText({{5, 60}, {0, 0}}), "5/60"},
         {kestrow::resultToText({{0, 0}, {5, 60}}), "0/0,5/60"},
         {kestrow::resultToText({kestrow::EResultCode::StoppedByRequest}), "5/1004"},
@@ -22,11 +24,12 @@ TEST(ResultText, WritesPairsAndDropsZeroPairsAfterTheFirst) {
         // 2,147,942,405 as unsigned: written with its signed value.
         {kestrow::resultCodeToText({1, static_cast<int32_t>(2147942405u)}), "1/-2147024891"},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(c.text, c.expected);
 }
 
-TEST(ResultText, SuccessNeedsEveryNumberZero) {
+TEST(ResultText, SuccessNeedsEveryNumberZero)
+{
     EXPECT_TRUE(ResultCode().isOk());
     EXPECT_FALSE(ResultCode(0, 7).isOk());
     EXPECT_FALSE(ResultCode(5, 0).isOk());

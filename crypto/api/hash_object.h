@@ -27,7 +27,8 @@ namespace kestrow::crypto::internal {
 inline constexpr int32_t OtherExceptionType = 6;
 
 // What a run ends with when an exception escapes it and nothing more is
-// known about it: 53/6 in the step that was hashing, 5/4000.
+// known about it: 53/6 (EResultCategory::CryptoPP, OtherExceptionType) in
+// the step that was hashing, 5/4000 (EResultCode::HashCalculation).
 inline Result otherExceptionResult()
 {
     return Result(ResultCode(EResultCategory::CryptoPP, OtherExceptionType), EResultCode::HashCalculation);

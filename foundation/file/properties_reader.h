@@ -36,9 +36,10 @@ public:
 
     virtual ~IPropertiesFileReader() = default;
 
-    // `encoding` decodes a file without a byte-order mark. 5/5 for an empty
-    // path or a null setter; else the reader's open failure, the first read
-    // error or the first failure of the setter.
+    // `encoding` decodes a file without a byte-order mark. 5/5
+    // (EResultCode::InvalidArgument) for an empty path or a null setter; else
+    // the reader's open failure, the first read error or the first failure of
+    // the setter.
     virtual ResultCode read(const String &path, Setter *setter, IKeyFilter *filter, ITextTransform *transform,
         bool acceptAll, const String &keyPrefix, ETextEncoding encoding)
         = 0;

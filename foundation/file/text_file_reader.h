@@ -18,8 +18,9 @@ class ITextFileReader
 public:
     virtual ~ITextFileReader() = default;
 
-    // 5/54 already open, 5/40 empty path, 5/41 missing file or a folder,
-    // else the reader's own open and rewind failures.
+    // 5/54 (EResultCode::AlreadyOpen) already open, 5/40 (EmptyFileName) empty
+    // path, 5/41 (FileNotFound) missing file or a folder, else the reader's own
+    // open and rewind failures.
     virtual ResultCode open(const std::basic_string<T> &path, ETextEncoding defaultEncoding) = 0;
     virtual void close() = 0;
     virtual bool isOpen() = 0;
@@ -38,8 +39,9 @@ public:
     virtual ResultCode rewind() = 0;
 };
 
-// The mark at the start of the file. 5/40 empty path, 5/41 missing file or
-// a folder, 5/42 the file cannot be opened; `encoding` is 0 on failure.
+// The mark at the start of the file. 5/40 (EResultCode::EmptyFileName) empty
+// path, 5/41 (FileNotFound) missing file or a folder, 5/42 (CannotOpen) the
+// file cannot be opened; `encoding` is 0 on failure.
 ResultCode detectTextEncoding(const std::string &path, ETextEncoding &encoding);
 
 class Utf8FileReader : public ITextFileReader<char>
@@ -50,7 +52,8 @@ public:
     Utf8FileReader(const Utf8FileReader &) = delete;
     Utf8FileReader &operator=(const Utf8FileReader &) = delete;
 
-    // The default encoding is ignored; 3/errno when the file cannot be opened.
+    // The default encoding is ignored; 3/errno (EResultCategory::Errno) when
+    // the file cannot be opened.
     ResultCode open(const std::string &path, ETextEncoding defaultEncoding) override;
     void close() override;
     bool isOpen() override;
@@ -87,8 +90,8 @@ public:
     TextFileReader &operator=(const TextFileReader &) = delete;
 
     // Decodes by the mark; without one by `defaultEncoding` (UTF-8 for any
-    // value that names no UTF-16 or UTF-32 form). 5/42 when the file cannot
-    // be opened.
+    // value that names no UTF-16 or UTF-32 form). 5/42
+    // (EResultCode::CannotOpen) when the file cannot be opened.
     ResultCode open(const std::string &path, ETextEncoding defaultEncoding) override;
     void close() override;
     bool isOpen() override;
@@ -96,9 +99,10 @@ public:
     ETextEncoding getDetectedEncoding() override;
     ETextEncoding getEncoding() override;
     ResultCode getLastError() override;
-    // "" and 5/45 on a read error or a malformed sequence.
+    // "" and 5/45 (EResultCode::ReadFailed) on a read error or a malformed
+    // sequence.
     std::string readAll() override;
-    // A malformed sequence gives an empty line and 5/45.
+    // A malformed sequence gives an empty line and 5/45 (ReadFailed).
     bool readLine(std::string &line) override;
     ResultCode rewind() override;
 

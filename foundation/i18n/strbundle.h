@@ -78,7 +78,7 @@ public:
     // loaded, with an empty table: the source texts show.
     ResultCode loadLocale(const String &language, const String &country, bool force) override;
     ResultCode unload() override;
-    // {5, 41} without the list file. The list always ends up holding en-US.
+    // {5, 41} (EResultCode::FileNotFound) without the list file. The list always ends up holding en-US.
     ResultCode loadTranslationList(std::vector<Translation<CharT>> &list) override;
     String getBundleName() override;
     String getLanguage() override;

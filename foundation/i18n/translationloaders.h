@@ -28,9 +28,9 @@ public:
     using String = std::basic_string<CharT>;
 
     // Only the first <locales> element is read; a <locale> whose "disabled"
-    // holds a true word is left out. {5, 22112} when the XML does not parse,
-    // {5, 22120} when the text is not UTF-8; the file reader's own codes
-    // otherwise. bundleName is not used.
+    // holds a true word is left out. {5, 22112} (EResultCode::XmlParseFailed)
+    // when the XML does not parse, {5, 22120} (XmlException) when the text is
+    // not UTF-8; the file reader's own codes otherwise. bundleName is not used.
     ResultCode load(const String &bundleName, const String &path) override;
     void getList(std::vector<Translation<CharT>> &list) override;
 
@@ -55,7 +55,8 @@ class LocaleResLoaderTrFile : public ILocaleResLoader<CharT>,
 public:
     using String = std::basic_string<CharT>;
 
-    // {5, 40} for an empty path, {5, 41} when it names no regular file, the
+    // {5, 40} (EResultCode::EmptyFileName) for an empty path, {5, 41}
+    // (FileNotFound) when it names no regular file, the
     // stream's code when it cannot be opened; {0, 0} for any readable file,
     // even one without a valid block.
     ResultCode load(const String &path, ILocaleResLoaderCallback<CharT> *callback) override;

@@ -49,7 +49,7 @@ public:
 class TrResReader
 {
 public:
-    // {5, 5} without a stream; otherwise reads everything and answers {0, 0}.
+    // {5, 5} (EResultCode::InvalidArgument) without a stream; otherwise reads everything and answers {0, 0}.
     ResultCode read(io::internal::IIStream<char> *stream, internal::ITrResReadCallback<char> *callback);
     void stop();
     bool isStopped();

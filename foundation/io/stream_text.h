@@ -90,8 +90,8 @@ template<typename T>
 class IStreamHexText : public InputStreamBase<T>
 {
 public:
-    // A text with a pair that is not two hex digits is refused with 5/5 and
-    // leaves the stream without content.
+    // A text with a pair that is not two hex digits is refused with 5/5
+    // (EResultCode::InvalidArgument) and leaves the stream without content.
     ResultCode setText(const T *text)
     {
         int64_t byteCount = 0;

@@ -126,20 +126,35 @@ public:
             }
             if (callback == nullptr)
                 return;
+            // The mark must go on the way out even when the listener throws:
+            // removeAll, and with it the destructor, waits for it. The
+            // exception itself still reaches our caller.
+            CallEnd callEnd {this, callback};
             callback->onCallback(args);
-            {
-                std::lock_guard<std::mutex> guard(mutex);
-                if (Entry *entry = find(callback)) {
-                    entry->inCall = false;
-                    if (entry->removePending)
-                        entries.erase(entries.begin() + (entry - entries.data()));
-                }
-            }
-            callReturned.notify_all();
         }
     }
 
 private:
+    struct CallEnd
+    {
+        CallbackHolder *holder;
+        ICallback<Args> *callback;
+        ~CallEnd() { holder->endCall(callback); }
+    };
+
+    void endCall(ICallback<Args> *callback)
+    {
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            if (Entry *entry = find(callback)) {
+                entry->inCall = false;
+                if (entry->removePending)
+                    entries.erase(entries.begin() + (entry - entries.data()));
+            }
+        }
+        callReturned.notify_all();
+    }
+
     struct Entry
     {
         ICallback<Args> *callback;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 using namespace kestrow;
@@ -122,4 +123,32 @@ TEST(CallbackHolder, RemoveAllWaitsForACallInProgressAndEndsTheDelivery)
     EXPECT_TRUE(clearing.get().isOk());
     delivery.get();
     EXPECT_EQ(next.calls, 0); // erased before the delivery reached it
+}
+
+TEST(CallbackHolder, ThrowingListenerReachesTheCallerAndLeavesNoCallInProgress)
+{
+    Holder holder;
+    Listener thrower;
+    sync::Signal inCall, release;
+    thrower.action = [&] {
+        inCall.set();
+        release.wait();
+        throw std::runtime_error("listener failed");
+    };
+    holder.add(&thrower);
+    auto delivery = std::async(std::launch::async, [&] { holder.notify(Russian); });
+    inCall.wait();
+    // Waiting while the listener is inside its call; the throw must wake it.
+    auto clearing = std::async(std::launch::async, [&] { return holder.removeAll(); });
+    release.set();
+    EXPECT_THROW(delivery.get(), std::runtime_error);
+    ASSERT_EQ(clearing.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "removeAll still waits for a call that ended by an exception";
+    EXPECT_TRUE(clearing.get().isOk());
+
+    // Without a waiter: the entry is no longer marked as being called.
+    holder.add(&thrower);
+    thrower.action = [] { throw std::runtime_error("listener failed"); };
+    EXPECT_THROW(holder.notify(Russian), std::runtime_error);
+    EXPECT_TRUE(holder.remove(&thrower).isOk());
 }

@@ -11,13 +11,13 @@ namespace kestrow::file {
 
 namespace {
 
-// The test that stands for "the file attributes can be read and it is not a
-// folder".
+// Only regular files: a device such as /dev/zero never ends, so readAll and
+// readLine would grow until memory runs out, and opening a FIFO blocks.
 bool isReadableFilePath(const std::string &path)
 {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return !error && std::filesystem::is_regular_file(status);
 }
 
 // Bytes in one code unit of the encoding that TextFileReader decodes with.

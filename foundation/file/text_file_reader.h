@@ -19,8 +19,8 @@ public:
     virtual ~ITextFileReader() = default;
 
     // 5/54 (EResultCode::AlreadyOpen) already open, 5/40 (EmptyFileName) empty
-    // path, 5/41 (FileNotFound) missing file or a folder, else the reader's own
-    // open and rewind failures.
+    // path, 5/41 (FileNotFound) missing file or anything but a regular file (a
+    // folder, a device, a FIFO), else the reader's own open and rewind failures.
     virtual ResultCode open(const std::basic_string<T> &path, ETextEncoding defaultEncoding) = 0;
     virtual void close() = 0;
     virtual bool isOpen() = 0;
@@ -40,7 +40,7 @@ public:
 };
 
 // The mark at the start of the file. 5/40 (EResultCode::EmptyFileName) empty
-// path, 5/41 (FileNotFound) missing file or a folder, 5/42 (CannotOpen) the
+// path, 5/41 (FileNotFound) missing or not a regular file, 5/42 (CannotOpen) the
 // file cannot be opened; `encoding` is 0 on failure.
 ResultCode detectTextEncoding(const std::string &path, ETextEncoding &encoding);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace kestrow;
@@ -103,6 +104,20 @@ TYPED_TEST(TextFileReaders, OpenRefusesBadPathsAndASecondOpen)
     EXPECT_EQ(reader.open(this->files.write("b", "y"), ETextEncoding::Unknown), ResultCode(5, 54));
     EXPECT_EQ(reader.getFileName(), path);
     EXPECT_EQ(reader.readAll(), "x");
+}
+
+// A device or a FIFO never ends (or blocks): reading one would grow the text
+// until memory runs out.
+TYPED_TEST(TextFileReaders, OpensOnlyRegularFiles)
+{
+    const std::string fifo = this->files.path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string &path : {std::string("/dev/zero"), fifo}) {
+        EXPECT_EQ(this->reader.open(path, ETextEncoding::Unknown), ResultCode(5, 41)) << path;
+        EXPECT_FALSE(this->reader.isOpen()) << path;
+        ETextEncoding encoding = ETextEncoding::Utf8;
+        EXPECT_EQ(detectTextEncoding(path, encoding), ResultCode(5, 41)) << path;
+    }
 }
 
 TYPED_TEST(TextFileReaders, AClosedReaderReadsNothing)

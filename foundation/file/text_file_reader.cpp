@@ -20,6 +20,17 @@ bool isReadableFilePath(const std::string &path)
     return !error && std::filesystem::is_regular_file(status);
 }
 
+// What the bytes are decoded as: the mark when there is one; without a mark
+// only the two UTF-16 defaults are honoured and any other value reads UTF-8.
+ETextEncoding decodingOf(ETextEncoding detected, ETextEncoding chosen)
+{
+    if (detected != ETextEncoding::Unknown)
+        return detected;
+    if (chosen == ETextEncoding::Utf16BE || chosen == ETextEncoding::Utf16LE)
+        return chosen;
+    return ETextEncoding::Utf8;
+}
+
 // Bytes in one code unit of the encoding that TextFileReader decodes with.
 size_t unitSize(ETextEncoding encoding)
 {
@@ -262,7 +273,8 @@ ResultCode TextFileReader<char>::open(const std::string &path, ETextEncoding def
     if (!isReadableFilePath(path))
         return EResultCode::FileNotFound;
     detectTextEncoding(path, detectedEncoding);
-    // Each mark decodes as what it says, UTF-32 included.
+    // Each mark decodes as what it says, UTF-32 included; without a mark the
+    // default is reported as given (see decodingOf for what it reads as).
     encoding = detectedEncoding != ETextEncoding::Unknown ? detectedEncoding : defaultEncoding;
     stream.open(path, std::ios::in | std::ios::binary);
     if (!stream.is_open()) {
@@ -339,7 +351,7 @@ std::string TextFileReader<char>::readAll()
         raw.append(buffer, static_cast<size_t>(stream.gcount()));
     } while (stream.good());
     std::string text;
-    if (stream.bad() || !decodeToUtf8(raw, encoding, text)) {
+    if (stream.bad() || !decodeToUtf8(raw, decodingOf(detectedEncoding, encoding), text)) {
         lastError = EResultCode::ReadFailed;
         return {};
     }
@@ -362,8 +374,9 @@ bool TextFileReader<char>::readLine(std::string &line)
         return false;
     }
     line.clear();
-    const size_t size = unitSize(encoding);
-    const bool bigEndian = isBigEndian(encoding);
+    const ETextEncoding decoding = decodingOf(detectedEncoding, encoding);
+    const size_t size = unitSize(decoding);
+    const bool bigEndian = isBigEndian(decoding);
     std::string raw;
     char unit[4];
     for (;;) {
@@ -377,7 +390,7 @@ bool TextFileReader<char>::readLine(std::string &line)
             break;
         raw.append(unit, size);
     }
-    if (stream.bad() || !decodeToUtf8(raw, encoding, line)) {
+    if (stream.bad() || !decodeToUtf8(raw, decoding, line)) {
         line.clear();
         lastError = EResultCode::ReadFailed;
     }

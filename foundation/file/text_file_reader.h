@@ -89,9 +89,9 @@ public:
     TextFileReader(const TextFileReader &) = delete;
     TextFileReader &operator=(const TextFileReader &) = delete;
 
-    // Decodes by the mark; without one by `defaultEncoding` (UTF-8 for any
-    // value that names no UTF-16 or UTF-32 form). 5/42
-    // (EResultCode::CannotOpen) when the file cannot be opened.
+    // Decodes by the mark; without one by `defaultEncoding`: UTF-16 for 20
+    // and 21, UTF-8 for any other value (getEncoding still reports the value
+    // as given). 5/42 (EResultCode::CannotOpen) when the file cannot be opened.
     ResultCode open(const std::string &path, ETextEncoding defaultEncoding) override;
     void close() override;
     bool isOpen() override;

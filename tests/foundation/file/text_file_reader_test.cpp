@@ -217,8 +217,11 @@ TEST(TextFileReader, DecodesByTheMarkOrTheDefault)
             ETextEncoding::Utf16LE},
         {"no mark, UTF-16 BE", TextUtf16BE, ETextEncoding::Utf16BE, ETextEncoding::Unknown,
             ETextEncoding::Utf16BE},
-        {"no mark, UTF-32 BE", TextUtf32BE, ETextEncoding::Utf32BE, ETextEncoding::Unknown,
+        // Only 20 and 21 choose another decoding: the UTF-32 values read UTF-8.
+        {"no mark, default UTF-32 BE", TextUtf8, ETextEncoding::Utf32BE, ETextEncoding::Unknown,
             ETextEncoding::Utf32BE},
+        {"no mark, default UTF-32 LE", TextUtf8, ETextEncoding::Utf32LE, ETextEncoding::Unknown,
+            ETextEncoding::Utf32LE},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,7 +258,7 @@ TEST(TextFileReader, MalformedTextIsAReadErrorNotSuccess)
             "o\0k\0\n\0\x1E\xDD\n\0"s,
             ETextEncoding::Unknown},
         {"UTF-16 odd byte count", "o\0k\0\n\0x"s, ETextEncoding::Utf16LE},
-        {"UTF-32 past Unicode", "\0\0\0o\0\0\0k\0\0\0\n\0\x11\0\0"s, ETextEncoding::Utf32BE},
+        {"UTF-32 past Unicode", "\0\0\xFE\xFF\0\0\0o\0\0\0k\0\0\0\n\0\x11\0\0"s, ETextEncoding::Unknown},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

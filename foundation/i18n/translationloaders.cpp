@@ -3,6 +3,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include <pugixml.hpp>
 
@@ -53,6 +54,36 @@ pugi::xml_node firstElement(const pugi::xml_node &parent, const char *name)
     return pugi::xml_node();
 }
 
+// pugixml writes a character reference to a surrogate or past U+10FFFF as
+// the ill-formed UTF-8 that the file may not hold literally. Every name and
+// value of the document goes through the same check as the file's text.
+class WellFormedTextCheck : public pugi::xml_tree_walker
+{
+public:
+    bool for_each(pugi::xml_node &node) override
+    {
+        if (!isUtf8(node.name()) || !isUtf8(node.value()))
+            return wellFormed = false;
+        for (const pugi::xml_attribute &attribute : node.attributes()) {
+            if (!isUtf8(attribute.name()) || !isUtf8(attribute.value()))
+                return wellFormed = false;
+        }
+        return true;
+    }
+    bool wellFormed = true;
+
+private:
+    static bool isUtf8(const char *text)
+    {
+        try {
+            utf8ToWide(text);
+            return true;
+        } catch (const std::range_error &) {
+            return false;
+        }
+    }
+};
+
 int fileTypeOf(const std::string &text)
 {
     if (equalsNoCase(text, "properties"))
@@ -89,6 +120,10 @@ ResultCode TranslationListLoaderXml<CharT>::load(const String & /*bundleName*/, 
             wide.data(), wide.size() * sizeof(wchar_t), pugi::parse_default, pugi::encoding_wchar);
         if (!parsed)
             return EResultCode::XmlParseFailed;
+        WellFormedTextCheck check;
+        document.traverse(check);
+        if (!check.wellFormed)
+            return EResultCode::XmlException;
 
         const pugi::xml_node locales = firstElement(document, "locales");
         for (const pugi::xml_node &node : locales.children()) {
@@ -106,6 +141,8 @@ ResultCode TranslationListLoaderXml<CharT>::load(const String & /*bundleName*/, 
             list.push_back(std::move(entry));
         }
     } catch (const std::exception &) {
+        // Half a list would pass for the whole one.
+        list.clear();
         return EResultCode::XmlException;
     }
     return {};

@@ -5,6 +5,9 @@
 #include "crypto/api/hash_object.h"
 #include "crypto/cryptopp/hash.h"
 #include "crypto/skein/hash.h"
+#include "tests/support/hex.h"
+#include "tests/support/messages.h"
+#include "tests/support/sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -237,10 +240,7 @@ public:
 
 Bytes pattern(size_t length)
 {
-    Bytes bytes(length);
-    for (size_t i = 0; i < length; ++i)
-        bytes[i] = static_cast<uint8_t>((i % 251) * 7 + 1);
-    return bytes;
+    return quendal::test::patternMessage(length);
 }
 
 Bytes zeros()
@@ -697,13 +697,7 @@ TEST_F(HashRun, DigestAsHexIsUpperCaseTwoDigitsPerByte)
     FakeStream stream(message);
     ASSERT_EQ(hash->calculate(&stream, 8, 0, nullptr), Ok);
 
-    const Bytes digest = fakeDigestOf(message);
-    std::string expected;
-    for (uint8_t b : digest) {
-        static const char digits[] = "0123456789ABCDEF";
-        expected += digits[b >> 4];
-        expected += digits[b & 15];
-    }
+    const std::string expected = quendal::test::toHex(fakeDigestOf(message));
     std::string narrow = "old";
     std::wstring wide = L"old";
     EXPECT_EQ(hash->getDigestAsHex(narrow), Ok);
@@ -806,6 +800,9 @@ TYPED_TEST(ExceptionRun, ThrowingFinishCallbackStillLeavesTheObjectIdle)
 
 TYPED_TEST(ExceptionRun, FailedBlockAllocationEndsTheRun)
 {
+    if (QUENDAL_UNDER_SANITIZER)
+        GTEST_SKIP() << "the child's 1 GiB address-space cap is smaller than the sanitizer runtime's own "
+                        "reservations";
     // In a child process whose address space is too small for the block.
     EXPECT_EXIT(
         {

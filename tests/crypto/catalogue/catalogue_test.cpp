@@ -4,6 +4,8 @@
 #include "crypto/cryptopp/catalogue.h"
 #include "crypto/cryptopp/hash_factory.h"
 #include "foundation/logger/logger.h"
+#include "tests/support/log_recorder.h"
+#include "tests/support/sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +16,14 @@
 #include <string>
 #include <vector>
 
-// Lets a test make the next allocation of the process fail.
+// Lets a test make the next allocation of the process fail. Not under a
+// sanitizer: its runtime brings its own global operator new and must see
+// every allocation.
 namespace {
 std::atomic<bool> failNextAllocation {false};
 }
 
+#if !QUENDAL_UNDER_SANITIZER
 void *operator new(std::size_t size)
 {
     if (failNextAllocation.exchange(false))
@@ -35,6 +40,7 @@ void operator delete(void *p, std::size_t) noexcept
 {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -176,31 +182,7 @@ TEST(HashFactory, EachServesOnlyItsOwnLibraryAndIds)
 // ---------------------------------------------------------------------------
 // getHashCalculator and its log records
 
-class CapturingAppender : public kestrow::logger::LogAppender<char>
-{
-public:
-    CapturingAppender()
-        : LogAppender(0x7E57)
-    {
-    }
-
-    void append(int64_t, uint32_t, uint32_t, int level, const char *tag, const char *text, int) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        lines.push_back(std::to_string(level) + " [" + tag + "] " + text);
-    }
-    bool isAutoDelete() override { return false; }
-
-    std::vector<std::string> taken()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return std::move(lines);
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> lines;
-};
+using CapturingAppender = quendal::test::LogRecorder;
 
 class GetHashCalculator : public ::testing::Test
 {
@@ -232,7 +214,7 @@ TEST_F(GetHashCalculator, GivesDistinctObjectsForServedPairsAndLogsNothing)
     EXPECT_EQ(sha256->getDigestSize(), 32);
     EXPECT_EQ(skein->getLibraryId(), 300);
     EXPECT_EQ(skein->getDigestSize(), 128);
-    EXPECT_TRUE(appender.taken().empty());
+    EXPECT_TRUE(appender.takeRecords().empty());
 }
 
 TEST_F(GetHashCalculator, UnservedPairsGiveNothingAndAnErrorRecord)
@@ -254,7 +236,7 @@ TEST_F(GetHashCalculator, UnservedPairsGiveNothingAndAnErrorRecord)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(getHashCalculator(c.library, c.algorithm), nullptr) << c.library << "/" << c.algorithm;
-        EXPECT_EQ(appender.taken(), std::vector<std::string> {c.record});
+        EXPECT_EQ(appender.takeRecords(), std::vector<std::string> {c.record});
     }
 }
 
@@ -263,23 +245,25 @@ TEST_F(GetHashCalculator, LogsNothingWhenErrorsAreNotLogged)
     sender->setMaxLevel(kestrow::logger::LogLevelFatal);
     EXPECT_EQ(getHashCalculator(1, 100), nullptr);
     EXPECT_EQ(getHashCalculator(20, 11), nullptr);
-    EXPECT_TRUE(appender.taken().empty());
+    EXPECT_TRUE(appender.takeRecords().empty());
 }
 
 TEST_F(GetHashCalculator, FailedAllocationGivesNothingAndAnErrorRecord)
 {
+    if (QUENDAL_UNDER_SANITIZER)
+        GTEST_SKIP() << "replaces the global operator new, which the sanitizer runtime defines itself";
     failNextAllocation = true;
     std::shared_ptr<IHash> hash;
     EXPECT_NO_THROW(hash = getHashCalculator(1, 11));
     EXPECT_EQ(hash, nullptr);
-    EXPECT_EQ(appender.taken(),
+    EXPECT_EQ(appender.takeRecords(),
         std::vector<std::string> {
             "2 [getHashCalculator] Failed to load cryptographic engine (cpp). Error: 53/6"});
 
     failNextAllocation = true;
     EXPECT_NO_THROW(hash = getHashCalculator(300, 105));
     EXPECT_EQ(hash, nullptr);
-    EXPECT_EQ(appender.taken(),
+    EXPECT_EQ(appender.takeRecords(),
         std::vector<std::string> {
             "2 [getHashCalculator] Failed to load cryptographic engine (sk). Error: 53/6"});
 

@@ -1,5 +1,5 @@
 #include "foundation/file/properties_reader.h"
-#include "tests/foundation/io/temp_files.h"
+#include "tests/support/temp_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ protected:
         return setter.pairs;
     }
 
-    tests::TempFiles files;
+    quendal::test::TempFolder files;
 };
 
 } // namespace

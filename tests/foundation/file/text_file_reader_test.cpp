@@ -1,5 +1,5 @@
 #include "foundation/file/text_file_reader.h"
-#include "tests/foundation/io/temp_files.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,7 +41,7 @@ template<typename Reader>
 class TextFileReaders : public ::testing::Test
 {
 protected:
-    tests::TempFiles files;
+    quendal::test::TempFolder files;
     Reader reader;
 };
 
@@ -52,7 +52,7 @@ TYPED_TEST_SUITE(TextFileReaders, ReaderTypes);
 
 TEST(DetectTextEncoding, ClassifiesTheMarkAndRefusesBadPaths)
 {
-    tests::TempFiles files;
+    quendal::test::TempFolder files;
     struct Case
     {
         std::string bytes;
@@ -180,7 +180,7 @@ TYPED_TEST(TextFileReaders, ReadLineAndReadAllOfUtf8Files)
 
 TEST(Utf8FileReader, ReadAllKeepsEveryByteOfALargeFile)
 {
-    tests::TempFiles files;
+    quendal::test::TempFolder files;
     std::string content;
     for (int i = 0; content.size() < 300000; ++i)
         content += std::string(static_cast<size_t>(i % 3000), static_cast<char>(i)) + "\n";
@@ -192,7 +192,7 @@ TEST(Utf8FileReader, ReadAllKeepsEveryByteOfALargeFile)
 
 TEST(TextFileReader, DecodesByTheMarkOrTheDefault)
 {
-    tests::TempFiles files;
+    quendal::test::TempFolder files;
     struct Case
     {
         const char *what;
@@ -239,7 +239,7 @@ TEST(TextFileReader, DecodesByTheMarkOrTheDefault)
 
 TEST(TextFileReader, MalformedTextIsAReadErrorNotSuccess)
 {
-    tests::TempFiles files;
+    quendal::test::TempFolder files;
     struct Case
     {
         const char *what;

@@ -19,11 +19,11 @@ namespace {
 using kestrow::EResultCode;
 using kestrow::ResultCode;
 using namespace kestrow::i18n::internal;
+using quendal::test::TempFolder;
+using quendal::test::writeFile;
 using quendal_test::bytesStream;
 using quendal_test::dataPath;
-using quendal_test::makeTempFolder;
 using quendal_test::RecordingReadCallback;
-using quendal_test::writeFile;
 
 constexpr std::uint32_t Seed = 20240611;
 constexpr int RandomCases = 3000;
@@ -135,7 +135,8 @@ TEST(I18nFuzz, ListLoaderSurvivesTruncationsAndMutations)
 {
     const std::string file = readFixture("languages/quendal.langs.xml");
     ASSERT_FALSE(file.empty());
-    const std::string folder = makeTempFolder("fuzz_list");
+    const TempFolder temp;
+    const std::string &folder = temp.folder();
     for (std::size_t length = 0; length <= file.size(); length += 3) {
         SCOPED_TRACE(::testing::Message() << "length " << length);
         expectListLoads(folder, file.substr(0, length));

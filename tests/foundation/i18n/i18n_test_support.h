@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "foundation/i18n/translation.h"
 #include "foundation/i18n/trresreader.h"
 #include "foundation/io/stream_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace quendal_test {
 
@@ -90,24 +90,6 @@ struct RecordingLoaderCallback : kestrow::i18n::internal::ILocaleResLoaderCallba
 inline std::string dataPath(const std::string &relative)
 {
     return std::string(QUENDAL_TEST_DATA_DIR) + "/" + relative;
-}
-
-// A fresh folder per test under gtest's temporary folder.
-inline std::string makeTempFolder(const std::string &name)
-{
-    const std::filesystem::path folder
-        = std::filesystem::path(::testing::TempDir()) / ("quendal_i18n_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
-
-inline std::string writeFile(const std::string &folder, const std::string &name, const std::string &content)
-{
-    const std::string path = folder + "/" + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    return path;
 }
 
 // Runs a test body in another current folder and returns to the old one.

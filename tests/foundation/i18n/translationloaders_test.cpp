@@ -15,11 +15,11 @@ namespace {
 using kestrow::EResultCode;
 using kestrow::ResultCode;
 using namespace kestrow::i18n::internal;
+using quendal::test::TempFolder;
+using quendal::test::writeFile;
 using quendal_test::CurrentFolderScope;
 using quendal_test::dataPath;
-using quendal_test::makeTempFolder;
 using quendal_test::RecordingLoaderCallback;
-using quendal_test::writeFile;
 
 std::vector<Translation<char>> loadList(const std::string &path, ResultCode &result)
 {
@@ -72,7 +72,8 @@ TEST(TranslationListLoaderXml, DisabledAndFileTypeAttributes)
         {R"(filetype="dll")", 1, 32},
         {R"(filetype="xml")", 1, 0},
     };
-    const std::string folder = makeTempFolder("list_attributes");
+    const TempFolder temp;
+    const std::string &folder = temp.folder();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.attributes);
         const std::string path = writeFile(folder, "list.xml",
@@ -89,7 +90,8 @@ TEST(TranslationListLoaderXml, DisabledAndFileTypeAttributes)
 
 TEST(TranslationListLoaderXml, Failures)
 {
-    const std::string folder = makeTempFolder("list_failures");
+    const TempFolder temp;
+    const std::string &folder = temp.folder();
     struct Case
     {
         const char *purpose;
@@ -167,7 +169,8 @@ TEST(LocaleResLoaderTrFile, FollowsRelativeIncludesBesideTheIncludingFile)
 {
     // The current folder holds no "ru/common.tr": it must be found beside
     // quendal_ru.tr.
-    CurrentFolderScope elsewhere(makeTempFolder("tr_cwd"));
+    const TempFolder cwd;
+    CurrentFolderScope elsewhere(cwd.folder());
     LocaleResLoaderTrFile<char> loader;
     RecordingLoaderCallback callback;
     EXPECT_TRUE(loader.load(dataPath("languages/quendal_ru.tr"), &callback).isOk());
@@ -185,7 +188,8 @@ TEST(LocaleResLoaderTrFile, ARelativePathToLoadIsTakenFromTheCurrentFolder)
 
 TEST(LocaleResLoaderTrFile, AbsoluteIncludesAndSelfIncludes)
 {
-    const std::string folder = makeTempFolder("tr_includes");
+    const TempFolder temp;
+    const std::string &folder = temp.folder();
     writeFile(folder, "shared.tr", "@begin @context C @src a @tr shared @end");
     const std::string main = writeFile(folder, "main.tr",
         "@include \"" + folder + "/shared.tr\"\n@include \"./main.tr\"\n@include \"" + folder + "/../"
@@ -205,7 +209,8 @@ TEST(LocaleResLoaderTrFile, AbsoluteIncludesAndSelfIncludes)
 
 TEST(LocaleResLoaderTrFile, RefusesWhatIsNoReadableFile)
 {
-    const std::string folder = makeTempFolder("tr_refuse");
+    const TempFolder temp;
+    const std::string &folder = temp.folder();
     struct Case
     {
         const char *purpose;
@@ -232,7 +237,8 @@ TEST(LocaleResLoaderTrFile, RefusesWhatIsNoReadableFile)
 TEST(LocaleResLoaderTrFile, NamedEntriesReachTheCallback)
 {
     LocaleResLoaderTrFile<char> loader;
-    const std::string folder = makeTempFolder("tr_named");
+    const TempFolder temp;
+    const std::string &folder = temp.folder();
     // The named entries live only during a load; drive them from inside one.
     struct Driving : RecordingLoaderCallback
     {
@@ -258,7 +264,8 @@ TEST(LocaleResLoaderTrFile, NamedEntriesReachTheCallback)
 
 TEST(LocaleResLoaderPropFile, KeysAreSourcesWithoutContext)
 {
-    const std::string folder = makeTempFolder("prop");
+    const TempFolder temp;
+    const std::string &folder = temp.folder();
     const std::string path = writeFile(folder, "ru.properties", "# comment\nStop = Стоп\nExit:Выход\n");
     LocaleResLoaderPropFile<char> loader;
     RecordingLoaderCallback callback;

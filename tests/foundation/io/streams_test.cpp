@@ -1,5 +1,6 @@
 #include "foundation/io/stream_bytes.h"
 #include "foundation/io/stream_text.h"
+#include "tests/support/stream_drain.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ using namespace kestrow::io;
 using namespace std::string_literals;
 
 namespace {
+
+using quendal::test::drain;
 
 const ResultCode Ok {};
 const ResultCode InvalidArgument {5, 5};
@@ -39,21 +42,6 @@ void expectReads(internal::IIStream<char> &stream, const std::vector<ReadStep> &
         EXPECT_EQ(std::string(buffer, got > 0 ? got : 0), step.bytes) << "read " << i;
         EXPECT_EQ(stream.getLastError(), Ok) << "read " << i;
     }
-}
-
-// Reads the whole stream the way the hash object does: blocks until false.
-std::string drain(internal::IIStream<char> &stream, int blockSize)
-{
-    std::string out;
-    std::vector<char> buffer(static_cast<size_t>(blockSize));
-    int got = 0;
-    while (stream.read(buffer.data(), blockSize, got)) {
-        EXPECT_GT(got, 0) << "a read answered true without delivering a byte";
-        if (got <= 0)
-            break;
-        out.append(buffer.data(), static_cast<size_t>(got));
-    }
-    return out;
 }
 
 std::vector<uint8_t> toBytes(const std::string &text)

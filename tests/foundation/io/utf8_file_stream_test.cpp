@@ -1,5 +1,6 @@
 #include "foundation/io/stream_utf8_file.h"
-#include "tests/foundation/io/temp_files.h"
+#include "tests/support/stream_drain.h"
+#include "tests/support/temp_folder.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -14,29 +15,14 @@ using namespace std::string_literals;
 
 namespace {
 
-const ResultCode Ok {};
+using quendal::test::drain;
 
-// Reads until false and checks that no read answered true without a byte.
-std::string drain(IStreamUtf8File &stream, int blockSize, std::vector<int> *counts = nullptr)
-{
-    std::string out;
-    std::vector<char> buffer(static_cast<size_t>(blockSize));
-    int got = 0;
-    while (stream.read(buffer.data(), blockSize, got)) {
-        EXPECT_GT(got, 0) << "a read answered true without delivering a byte";
-        if (got <= 0)
-            break;
-        out.append(buffer.data(), static_cast<size_t>(got));
-        if (counts != nullptr)
-            counts->push_back(got);
-    }
-    return out;
-}
+const ResultCode Ok {};
 
 class Utf8FileStream : public ::testing::Test
 {
 protected:
-    tests::TempFiles files;
+    quendal::test::TempFolder files;
 };
 
 } // namespace

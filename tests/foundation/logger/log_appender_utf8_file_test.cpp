@@ -2,6 +2,7 @@
 
 #include "foundation/logger/logger.h"
 #include "platform/system.h"
+#include "tests/support/temp_folder.h"
 
 #include <atomic>
 #include <chrono>
@@ -82,19 +83,9 @@ std::string lineOf(const std::string &text)
 class LogFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path()
-            / ("kestrow_logger_" + std::to_string(quendal::platform::getCurrentProcessId()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        path = folder / "quendal.log";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder;
-    fs::path path;
+    quendal::test::TempFolder temp;
+    fs::path folder = temp.folder();
+    fs::path path = folder / "quendal.log";
 };
 
 } // namespace

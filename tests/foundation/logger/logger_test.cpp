@@ -1,6 +1,7 @@
 #include "foundation/logger/logger.h"
 
 #include "platform/system.h"
+#include "tests/support/log_recorder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,63 +16,7 @@ using Line = kestrow::logger::internal::LogLine<char>;
 
 namespace {
 
-// Keeps every line it is handed; optionally notes its id in a shared journal
-// (to see the order of appenders) and its own deletion.
-class Recorder : public LogAppender<char>
-{
-public:
-    explicit Recorder(uint64_t id, bool autoDelete = false, std::vector<uint64_t> *journal = nullptr,
-        bool *deleted = nullptr)
-        : LogAppender<char>(id)
-        , autoDelete(autoDelete)
-        , journal(journal)
-        , deleted(deleted)
-    {
-    }
-    ~Recorder() override
-    {
-        if (deleted != nullptr)
-            *deleted = true;
-    }
-
-    void append(int64_t time, uint32_t processId, uint32_t threadId, int level, const char *tag,
-        const char *text, int extra) override
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        Line line;
-        line.time = time;
-        line.processId = processId;
-        line.threadId = threadId;
-        line.level = level;
-        line.tag = tag;
-        line.text = text;
-        line.extra = extra;
-        lines.push_back(line);
-        if (journal != nullptr)
-            journal->push_back(getId());
-    }
-    bool isAutoDelete() override { return autoDelete; }
-
-    std::vector<Line> taken()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        return lines;
-    }
-    std::vector<std::string> texts()
-    {
-        std::vector<std::string> out;
-        for (const Line &line : taken())
-            out.push_back(line.text);
-        return out;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<Line> lines;
-    bool autoDelete;
-    std::vector<uint64_t> *journal;
-    bool *deleted;
-};
+using Recorder = quendal::test::LogRecorder;
 
 // Each test gets its own sender and leaves none behind.
 class LoggerTest : public ::testing::Test

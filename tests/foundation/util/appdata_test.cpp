@@ -1,9 +1,10 @@
 #include "foundation/util/appdata.h"
 #include "foundation/util/product.h"
 
+#include "tests/support/environment.h"
+#include "tests/support/temp_folder.h"
+
 #include <QDir>
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace kestrow;
@@ -19,29 +20,13 @@ TEST(Product, NamesByIdFromTheTable)
 class AppDataFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(temp.isValid());
-        const char *old = std::getenv("XDG_DATA_HOME");
-        saved = old ? old : "";
-        hadValue = old != nullptr;
-        setenv("XDG_DATA_HOME", temp.path().toUtf8().constData(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadValue)
-            setenv("XDG_DATA_HOME", saved.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
-    QTemporaryDir temp;
-    std::string saved;
-    bool hadValue = false;
+    quendal::test::TempFolder temp;
+    quendal::test::EnvironmentScope dataHome {"XDG_DATA_HOME", temp.folder()};
 };
 
 TEST_F(AppDataFolder, IsUserFolderThenOrganisationThenProduct)
 {
-    const std::string expected = temp.path().toStdString() + "/" + OrganizationName + "/Quendal";
+    const std::string expected = temp.folder() + "/" + OrganizationName + "/Quendal";
     EXPECT_EQ(getAppDataFolder(ThisProductId, false), expected);
     EXPECT_FALSE(QDir(QString::fromStdString(expected)).exists()); // create false: nothing made
     EXPECT_EQ(getAppDataFolder(0, ThisProductId, true), expected);
@@ -49,11 +34,13 @@ TEST_F(AppDataFolder, IsUserFolderThenOrganisationThenProduct)
     // An unknown parent is skipped; a known one is joined in between.
     EXPECT_EQ(getAppDataFolder(99, ThisProductId, false), expected);
     EXPECT_EQ(getAppDataFolder(ThisProductId, ThisProductId, false),
-        temp.path().toStdString() + "/" + OrganizationName + "/Quendal/Quendal");
+        temp.folder() + "/" + OrganizationName + "/Quendal/Quendal");
 }
 
 TEST_F(AppDataFolder, UnknownProductGivesNothingAndCreatesNothing)
 {
     EXPECT_EQ(getAppDataFolder(12345, true), "");
-    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(QDir(QString::fromStdString(temp.folder()))
+                    .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                    .isEmpty());
 }

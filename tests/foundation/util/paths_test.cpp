@@ -1,7 +1,7 @@
 #include "foundation/util/paths.h"
+#include "tests/support/temp_folder.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -80,14 +80,14 @@ TEST(Paths, ProgramFolderIsThisTestsFolder)
 
 TEST(Paths, MakeDirectoryCreatesParents)
 {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
+    quendal::test::TempFolder tempFolder;
+    const QString root = QString::fromStdString(tempFolder.folder());
     EXPECT_FALSE(makeDirectory(QString()));
     EXPECT_FALSE(makeFileDirectory(QString()));
-    const QString nested = temp.path() + "/a/b/c";
+    const QString nested = root + "/a/b/c";
     EXPECT_TRUE(makeDirectory(nested));
     EXPECT_TRUE(QDir(nested).exists());
     EXPECT_TRUE(makeDirectory(nested)); // already there
-    EXPECT_TRUE(makeFileDirectory(temp.path() + "/d/e/file.log"));
-    EXPECT_TRUE(QDir(temp.path() + "/d/e").exists());
+    EXPECT_TRUE(makeFileDirectory(root + "/d/e/file.log"));
+    EXPECT_TRUE(QDir(root + "/d/e").exists());
 }

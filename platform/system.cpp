@@ -57,7 +57,8 @@ std::string getUserDataFolder()
     }
     if (home.empty())
         return {};
-    while (home.size() > 1 && home.back() == '/')
+    // A home of "/" gives "/.local/share", not "//.local/share".
+    while (!home.empty() && home.back() == '/')
         home.pop_back();
     return home + "/.local/share";
 }

@@ -16,7 +16,8 @@ uint32_t GetTickCount();
 // Full path of the running program file; "" when it cannot be read.
 std::string getModuleFileName();
 
-// The user's per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share,
+// The user's per-user data folder: $XDG_DATA_HOME when it is absolute (a
+// relative one is ignored, as the XDG rules say), else $HOME/.local/share,
 // else the passwd entry's home + /.local/share; "" when none is known.
 std::string getUserDataFolder();
 

@@ -1,13 +1,15 @@
 // Every row of the catalogue, through the hash object that getHashCalculator
 // makes for it and over the stream the hash run uses: the published answers
-// of known_answers.h in the run's 32,768-byte blocks and in other chunkings,
-// then the boundary lengths of every block in several chunkings.
+// of tests/crypto/known_answers.h in the run's 32,768-byte blocks and in
+// other chunkings, then the boundary lengths of every block in several
+// chunkings.
 
 #include "crypto/cryptopp/catalogue.h"
 #include "crypto/cryptopp/hash_factory.h"
 #include "foundation/io/stream_bytes.h"
 #include "tests/crypto/boundary_lengths.h"
-#include "tests/crypto/catalogue/known_answers.h"
+#include "tests/crypto/known_answers.h"
+#include "tests/support/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -21,50 +23,10 @@ using kestrow::Result;
 using kestrow::crypto::getHashCalculator;
 using kestrow::crypto::HashAlgorithmIdTable;
 using kestrow::crypto::IHash;
-using quendal::test::Fill;
 using quendal::test::KnownAnswer;
-using Bytes = std::vector<uint8_t>;
-
-Bytes fromHex(const std::string &hex)
-{
-    Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
-Bytes messageOf(const KnownAnswer &answer)
-{
-    Bytes message;
-    switch (answer.fill) {
-    case Fill::Text: {
-        const std::string unit = answer.unit;
-        for (size_t i = 0; i < answer.repeat; ++i)
-            message.insert(message.end(), unit.begin(), unit.end());
-        break;
-    }
-    case Fill::Hex: {
-        const Bytes unit = fromHex(answer.unit);
-        for (size_t i = 0; i < answer.repeat; ++i)
-            message.insert(message.end(), unit.begin(), unit.end());
-        break;
-    }
-    case Fill::Descending:
-        for (size_t i = 0; i < answer.repeat; ++i)
-            message.push_back(static_cast<uint8_t>(0xFF - i % 256));
-        break;
-    }
-    return message;
-}
-
-// Bytes with a period of 251, a prime, so no block lines up with the pattern.
-Bytes patternMessage(size_t length)
-{
-    Bytes message(length);
-    for (size_t i = 0; i < length; ++i)
-        message[i] = static_cast<uint8_t>((i % 251) * 7 + 1);
-    return message;
-}
+using quendal::test::messageOf;
+using quendal::test::patternMessage;
+using Bytes = quendal::test::Bytes;
 
 std::shared_ptr<IHash> hashFor(int algorithmId)
 {
@@ -107,10 +69,8 @@ protected:
 
 TEST_P(CatalogueRow, PublishedAnswersInEveryChunking)
 {
-    std::vector<const KnownAnswer *> answers;
-    for (const KnownAnswer &answer : quendal::test::KnownAnswers)
-        if (static_cast<int>(answer.algorithm) == GetParam())
-            answers.push_back(&answer);
+    const std::vector<const KnownAnswer *> answers
+        = quendal::test::answersFor(static_cast<quendal::test::Alg>(GetParam()));
     ASSERT_FALSE(answers.empty()) << "no published vector for this algorithm";
 
     for (const KnownAnswer *answer : answers) {

@@ -1,8 +1,10 @@
 // The engines on Crypto++ as engines: results, the digest buffer, restarts,
 // and the byte order CRC32 and Adler32 hand out. Their digests for every
-// algorithm are checked against published vectors in tests/crypto/catalogue.
+// algorithm are checked against the published vectors of
+// tests/crypto/known_answers.h in tests/crypto/catalogue.
 
 #include "crypto/cryptopp/hash_engine.h"
+#include "tests/crypto/known_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,12 @@ namespace {
 
 using kestrow::EResultCode;
 using kestrow::Result;
-using Bytes = std::vector<uint8_t>;
+using Bytes = quendal::test::Bytes;
+using quendal::test::Alg;
+using quendal::test::answer;
+using quendal::test::fromHex;
+using quendal::test::KnownAnswer;
+using quendal::test::messageOf;
 namespace internal = kestrow::cryptopp::internal;
 
 const Result Ok {};
@@ -107,20 +114,24 @@ TYPED_TEST(CryptoppEngine, InitDiscardsAndEveryRunStartsAfresh)
     EXPECT_EQ(digest, Bytes(digest.size(), 0));
 }
 
+// The published checks are written most significant byte first; the engine
+// must hand the bytes out in that order, whatever order Crypto++ keeps.
 TEST(Crc32Engine, HandsOutTheValueMostSignificantByteFirst)
 {
     kestrow::cryptopp::CCrc32HashEngine engine;
-    // CRC catalogue, CRC-32/ISO-HDLC: check = 0xCBF43926.
-    EXPECT_EQ(digestOf(engine, bytesOf("123456789")), (Bytes {0xCB, 0xF4, 0x39, 0x26}));
-    EXPECT_EQ(digestOf(engine, {}), (Bytes {0x00, 0x00, 0x00, 0x00}));
+    for (const char *source : {"CRCcat check", "zlib empty", "zlib hello"}) {
+        const KnownAnswer &row = answer(Alg::CRC32, source);
+        EXPECT_EQ(digestOf(engine, messageOf(row)), fromHex(row.digest)) << source;
+    }
 }
 
 TEST(Adler32Engine, CryptoppAlreadyWritesMostSignificantByteFirst)
 {
     internal::CHashEngine<CryptoPP::Adler32, 400> engine;
-    // RFC 1950: Adler-32 starts at 1. zlib's test_adler32: "a" gives 0x00620062.
-    EXPECT_EQ(digestOf(engine, {}), (Bytes {0x00, 0x00, 0x00, 0x01}));
-    EXPECT_EQ(digestOf(engine, bytesOf("a")), (Bytes {0x00, 0x62, 0x00, 0x62}));
+    for (const char *source : {"RFC1950 empty", "zlib a", "Wikipedia"}) {
+        const KnownAnswer &row = answer(Alg::Adler32, source);
+        EXPECT_EQ(digestOf(engine, messageOf(row)), fromHex(row.digest)) << source;
+    }
 }
 
 } // namespace

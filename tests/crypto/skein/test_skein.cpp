@@ -1,21 +1,20 @@
 // Skein 1.3 against its published known answers, then the absorbing logic
 // (block boundaries, chunkings, re-initialisation) against itself.
 //
-// Sources of the vectors:
-//   [AppC]   The Skein Hash Function Family, version 1.3 (2010), Appendix C:
-//            the nine test vectors, messages FF FE FD ... of 1, Nb and 2*Nb bytes.
-//   [AppB]   Same paper, Appendix B, and skein_iv.h of the 1.3 reference code:
-//            the initial chaining values of the common output lengths.
-//   [Golden] skein_golden_kat.txt of the Skein 1.3 submission package,
-//            entries with data = 'zero' (all-zero messages).
-//   [Short]  ShortMsgKAT_224/256/384/512.txt of the Skein 1.3 NIST submission;
-//            its SHA-3 API runs the Skein-512 state for these output lengths.
+// The known answers are the Skein rows of tests/crypto/known_answers.h
+// (Appendix C of the 1.3 paper, skein_golden_kat.txt, the Skein-512
+// ShortMsgKAT files), output lengths without a catalogue row included. The
+// initial chaining values below are from the same paper, Appendix B, and
+// skein_iv.h of the 1.3 reference code.
 
 #include "crypto/skein/skein.h"
 #include "tests/crypto/boundary_lengths.h"
+#include "tests/crypto/known_answers.h"
+#include "tests/support/messages.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,33 +23,13 @@
 namespace {
 
 using namespace kestrow::skein;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes fromHex(const std::string &hex)
-{
-    Bytes out;
-    auto nibble = [](char c) -> std::uint8_t {
-        if (c >= '0' && c <= '9')
-            return static_cast<std::uint8_t>(c - '0');
-        if (c >= 'a' && c <= 'f')
-            return static_cast<std::uint8_t>(c - 'a' + 10);
-        return static_cast<std::uint8_t>(c - 'A' + 10);
-    };
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(static_cast<std::uint8_t>(nibble(hex[i]) << 4 | nibble(hex[i + 1])));
-    return out;
-}
-
-std::string toHex(const Bytes &bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::uint8_t b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
+using quendal::test::Bytes;
+using quendal::test::fromHex;
+using quendal::test::KnownAnswer;
+using quendal::test::messageOf;
+using quendal::test::patternMessage;
+using quendal::test::skeinShapeOf;
+using quendal::test::toHex;
 
 // The three state sizes behind one interface, so each test is written once.
 struct Skein256
@@ -122,221 +101,45 @@ Bytes hashOnce(std::size_t hashBits, const Bytes &message)
 // ---------------------------------------------------------------------------
 // Known answers
 
-enum class Fill { Hex, Zero, Descending }; // Descending: FF FE FD ... 00 FF ...
-
-struct KnownAnswer
+std::vector<const KnownAnswer *> skeinAnswers()
 {
-    const char *source;
-    int stateBits;
-    std::size_t hashBits;
-    Fill fill;
-    std::size_t length; // bytes, for Zero and Descending
-    const char *messageHex; // for Hex
-    const char *digestHex;
-};
-
-Bytes messageOf(const KnownAnswer &v)
-{
-    switch (v.fill) {
-    case Fill::Hex:
-        return fromHex(v.messageHex);
-    case Fill::Zero:
-        return Bytes(v.length, 0);
-    case Fill::Descending:
-        break;
-    }
-    Bytes m(v.length);
-    for (std::size_t i = 0; i < m.size(); ++i)
-        m[i] = static_cast<std::uint8_t>(0xFF - i);
-    return m;
+    std::vector<const KnownAnswer *> rows;
+    for (const KnownAnswer &row : quendal::test::KnownAnswers)
+        if (skeinShapeOf(row).first != 0)
+            rows.push_back(&row);
+    return rows;
 }
 
-std::string PrintToString(const KnownAnswer &v)
+std::string answerName(const ::testing::TestParamInfo<const KnownAnswer *> &info)
 {
-    return std::string(v.source) + " Skein-" + std::to_string(v.stateBits) + "-" + std::to_string(v.hashBits)
-        + ", " + std::to_string(messageOf(v).size()) + " bytes";
+    std::string name = info.param->source;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name + "_" + std::to_string(info.index);
 }
 
-const KnownAnswer KnownAnswers[] = {
-    // [AppC] C.1 Skein-256-256
-    {"AppC", 256, 256, Fill::Descending, 1, nullptr,
-        "0B98DCD198EA0E50A7A244C444E25C23DA30C10FC9A1F270A6637F1F34E67ED2"},
-    {"AppC", 256, 256, Fill::Descending, 32, nullptr,
-        "8D0FA4EF777FD759DFD4044E6F6A5AC3C774AEC943DCFC07927B723B5DBF408B"},
-    {"AppC", 256, 256, Fill::Descending, 64, nullptr,
-        "DF28E916630D0B44C4A849DC9A02F07A07CB30F732318256B15D865AC4AE162F"},
-    // [AppC] C.2 Skein-512-512
-    {"AppC", 512, 512, Fill::Descending, 1, nullptr,
-        "71B7BCE6FE6452227B9CED6014249E5BF9A9754C3AD618CCC4E0AAE16B316CC8"
-        "CA698D864307ED3E80B6EF1570812AC5272DC409B5A012DF2A579102F340617A"},
-    {"AppC", 512, 512, Fill::Descending, 64, nullptr,
-        "45863BA3BE0C4DFC27E75D358496F4AC9A736A505D9313B42B2F5EADA79FC17F"
-        "63861E947AFB1D056AA199575AD3F8C9A3CC1780B5E5FA4CAE050E989876625B"},
-    {"AppC", 512, 512, Fill::Descending, 128, nullptr,
-        "91CCA510C263C4DDD010530A33073309628631F308747E1BCBAA90E451CAB92E"
-        "5188087AF4188773A332303E6667A7A210856F742139000071F48E8BA2A5ADB7"},
-    // [AppC] C.3 Skein-1024-1024
-    {"AppC", 1024, 1024, Fill::Descending, 1, nullptr,
-        "E62C05802EA0152407CDD8787FDA9E35703DE862A4FBC119CFF8590AFE79250B"
-        "CCC8B3FAF1BD2422AB5C0D263FB2F8AFB3F796F048000381531B6F00D85161BC"
-        "0FFF4BEF2486B1EBCD3773FABF50AD4AD5639AF9040E3F29C6C931301BF79832"
-        "E9DA09857E831E82EF8B4691C235656515D437D2BDA33BCEC001C67FFDE15BA8"},
-    {"AppC", 1024, 1024, Fill::Descending, 128, nullptr,
-        "1F3E02C46FB80A3FCD2DFBBC7C173800B40C60C2354AF551189EBF433C3D85F9"
-        "FF1803E6D920493179ED7AE7FCE69C3581A5A2F82D3E0C7A295574D0CD7D217C"
-        "484D2F6313D59A7718EAD07D0729C24851D7E7D2491B902D489194E6B7D369DB"
-        "0AB7AA106F0EE0A39A42EFC54F18D93776080985F907574F995EC6A37153A578"},
-    {"AppC", 1024, 1024, Fill::Descending, 256, nullptr,
-        "842A53C99C12B0CF80CF69491BE5E2F7515DE8733B6EA9422DFD676665B5FA42"
-        "FFB3A9C48C217777950848CECDB48F640F81FB92BEF6F88F7A85C1F7CD1446C9"
-        "161C0AFE8F25AE444F40D3680081C35AA43F640FD5FA3C3C030BCC06ABAC01D0"
-        "98BCC984EBD8322712921E00B1BA07D6D01F26907050255EF2C8E24F716C52A5"},
-
-    // [Golden] Skein-256: empty message, one byte, around the 32-byte block,
-    // every output length at 128 bytes (264 and 512 bits need two output blocks)
-    {"Golden", 256, 256, Fill::Zero, 0, nullptr,
-        "C8877087DA56E072870DAA843F176E9453115929094C3A40C463A196C29BF7BA"},
-    {"Golden", 256, 256, Fill::Zero, 1, nullptr,
-        "34E2B65BF0BE667CA5DEBA82C37CB253EB9F8474F3426BA622A25219FD182433"},
-    {"Golden", 256, 256, Fill::Zero, 32, nullptr,
-        "0FED47EF57B61379E4A406A8FA3F8FB9D380DAFADA318FF1491D1108D6600A50"},
-    {"Golden", 256, 256, Fill::Zero, 48, nullptr,
-        "FBF567B14234F140C06454EB26B83968DF8A8CFCCE69AFDE33A232EB2226137C"},
-    {"Golden", 256, 256, Fill::Zero, 64, nullptr,
-        "3E0CA29E4863E8BE4D9F28777A7FDC676032C4D9F6904B1CB6AABB029F33741A"},
-    {"Golden", 256, 256, Fill::Zero, 256, nullptr,
-        "E00FA9CB56046CC2D2556E2ADF24E92F681AE3FE9BD8C2103780C29938D64FFE"},
-    {"Golden", 256, 160, Fill::Zero, 128, nullptr, "2E693AA8CAFB42D90C808F7D2FB6C925DF618275"},
-    {"Golden", 256, 224, Fill::Zero, 128, nullptr,
-        "F4B52FCED0C88E95A3CA67B2D2D8D8D4D2DD16CAFC0DB7AECE570F53"},
-    {"Golden", 256, 256, Fill::Zero, 128, nullptr,
-        "35DA44B91BFB020E6E85592E3310A6E6D8939A64C778913003A61BC13583EDAF"},
-    {"Golden", 256, 264, Fill::Zero, 128, nullptr,
-        "7F3C240FC8FA57337CBC0D369119C0AF71282A53BDB581D0A2D43AD33659564F67"},
-    {"Golden", 256, 512, Fill::Zero, 128, nullptr,
-        "918A1B6D20015D0BF53CF4FDD39E28D8BC5504A96C1D310AD5ADB15DCDDEA270"
-        "184F9467451CD97BC624D30883A006336457815A88A9FEB449460E4B42D966AC"},
-
-    // [Golden] Skein-512
-    {"Golden", 512, 512, Fill::Zero, 0, nullptr,
-        "BC5B4C50925519C290CC634277AE3D6257212395CBA733BBAD37A4AF0FA06AF4"
-        "1FCA7903D06564FEA7A2D3730DBDB80C1F85562DFCC070334EA4D1D9E72CBA7A"},
-    {"Golden", 512, 512, Fill::Zero, 1, nullptr,
-        "40285F433699A1D8C799B276CCF18010C9DC9D418B0E8A4ED987B44C61C01C5C"
-        "CBCC0977B1D34A4D3665D20E12716DF934D208FEA6607F74968ED86BE3C99832"},
-    {"Golden", 512, 512, Fill::Zero, 48, nullptr,
-        "E5D37D8D3DDC6A9C5F0B5DF9B840EBD7343D25EC20B84892BCA40560395D90C7"
-        "C7AB8E4B95FA2D7BD183F18D8FDFFC3B1E04EE73F6E2D17E92FC9C74183A1E8F"},
-    {"Golden", 512, 512, Fill::Zero, 64, nullptr,
-        "33F7457DE06569E7CF5FD1EDD50CCFE1D5F166429E75DDBE54A5B7E247030DD9"
-        "12F0DC5AB6012F59CE9203ABD82B316DF67D5C6F009A18BA84DB030146DA99DB"},
-    {"Golden", 512, 512, Fill::Zero, 96, nullptr,
-        "24359E4DA39DB5B4995087C3173BD16DC73E65AB7EC1991F7FA8A3DB239397DC"
-        "09C9461157D939B28FB8107A13B31A15158BD00F85433AD2AAE4A1B01B25E84D"},
-    {"Golden", 512, 512, Fill::Zero, 256, nullptr,
-        "D74F3B946A59D16A50FED34786ACB23AEB6069A1567BDCC2442A54C74A4D41A2"
-        "4A62F3F1A76C6BB44BD54AEDF94B40F53D9335154530986CD4F5AA16F93D2D24"},
-    {"Golden", 512, 160, Fill::Zero, 128, nullptr, "9CC1810DDFE971CF71FED0815DF862926C85CA6E"},
-    {"Golden", 512, 224, Fill::Zero, 128, nullptr,
-        "BEC6A37A9F086BB2397AE1BDF000EC5EB87AD58039F36123A27E0EF1"},
-    {"Golden", 512, 256, Fill::Zero, 128, nullptr,
-        "2D0E2E241972DF39BE822A8C682105C64747FAF8A10EC032881DE7DC67887CC2"},
-    {"Golden", 512, 264, Fill::Zero, 128, nullptr,
-        "24394DD21FBA42A1D5D2302A237FCFEA345E6E45C3C7D0EA9AB9AE374C9622C310"},
-    {"Golden", 512, 384, Fill::Zero, 128, nullptr,
-        "E63EA4698F314AD9F8F8CBD1F336E027955F8DCE78C3210AF9B1F46BD328367D"
-        "8E88D431071C4385CD8B50D74862C248"},
-    {"Golden", 512, 512, Fill::Zero, 128, nullptr,
-        "FBE65B75D681B2FE354780BDDF82CCF164C5CB2827F8E4E7DE96235907443428"
-        "957881C76CE46555E2BB9EE34F42F7A9B2E090B55D73C7A02506E17BBDFFA4F2"},
-    {"Golden", 512, 1024, Fill::Zero, 128, nullptr,
-        "4FC4315337416A601574C377205AC517235DAE3D39C8485EA51908AC86FB4355"
-        "D85CE6BC6F2B6538D9BDB08B694F8FDA4E46642AEE61438428E6EE7EC1F94EAD"
-        "C00996F3A441AAA91C96C19167F1AB210B6C99AB3D649592166F7420A994C9BD"
-        "32BCCDE26391B09CEB815E2A12E3DF80605D7078FB1B8FCAF01B1754CC271B6E"},
-
-    // [Golden] Skein-1024; 160, 224, 256 and 264 bits take the configuration route
-    {"Golden", 1024, 1024, Fill::Zero, 0, nullptr,
-        "0FFF9563BB3279289227AC77D319B6FFF8D7E9F09DA1247B72A0A265CD6D2A62"
-        "645AD547ED8193DB48CFF847C06494A03F55666D3B47EB4C20456C9373C86297"
-        "D630D5578EBD34CB40991578F9F52B18003EFA35D3DA6553FF35DB91B81AB890"
-        "BEC1B189B7F52CB2A783EBB7D823D725B0B4A71F6824E88F68F982EEFC6D19C6"},
-    {"Golden", 1024, 160, Fill::Zero, 128, nullptr, "7C943C8CD2BE404E87C3A0FDB50499A395447A84"},
-    {"Golden", 1024, 224, Fill::Zero, 128, nullptr,
-        "A7BF35943EF209C701C066DA52266970D244A58F08C27DE54BE74134"},
-    {"Golden", 1024, 256, Fill::Zero, 128, nullptr,
-        "35EB69E504AF454E834AF1A473418D69B72638DD7568957539AB6A154839F4E9"},
-    {"Golden", 1024, 264, Fill::Zero, 128, nullptr,
-        "EB10A24CCD60A8A1121B72AC094AE3583494007F57643452C63EAE9BFFCB4E4041"},
-    {"Golden", 1024, 384, Fill::Zero, 128, nullptr,
-        "B40D9E5110DF88376AA744D65544D26E8C5705B2D461EFF6FAED65EBCE94583F"
-        "FC5399A5FAC00BFF1184523BC55BAC0A"},
-    {"Golden", 1024, 512, Fill::Zero, 128, nullptr,
-        "2DF89E1021071C136CA68C020D0A670D980DC7750D23BB084D7BFF10CA2F2F51"
-        "FA1E584DA858DF1FC58287B7C6F2BEC2C48DCAAFCCD35F4682E68759B62B6A70"},
-    {"Golden", 1024, 1024, Fill::Zero, 128, nullptr,
-        "8118D174A0BC09505A2F677C6DCBC1B8C5A7C6720F6C59D60AFBC7CD6F64E20A"
-        "92B64095C39EDB56A2F47C2683C5116FF358FD969E76D44C1F50C92B26171A33"
-        "FA9EEBAF0D1F320D4144BC97EA00D59F00598643439CC13BBDADDDE6671A89E9"
-        "A40D3002A29300E7C665B606D8B7167254787C867BE8141A56E8D1145865CCB9"},
-    {"Golden", 1024, 1032, Fill::Zero, 128, nullptr,
-        "2698D723406F914289D004A6176965FC2534E05092EA5EA88D7EE9218CC1077F"
-        "A11A129B76AB3A24D06949C599D94729E8A3D29DC7C05B4AA5362CCDF3F2323A"
-        "5B63F34EC5D71DA79EAF2CE5F5F989A17F80A937075E717EE8B637DB49C2608B"
-        "B84F276C34D9375BC2D4A429F6630A245CF2017E7C2845E337F0A4F763C563AC"
-        "4D"},
-
-    // [Short] Skein-512 with 224, 256, 384 and 512 bits
-    {"Short", 512, 224, Fill::Hex, 0, "", "1541AE9FC3EBE24EB758CCB1FD60C2C31A9EBFE65B220086E7819E25"},
-    {"Short", 512, 224, Fill::Hex, 0, "CC", "23F031A6A4378039B66A5A178BAD217EAEC094B7FCBA663A47DDCF33"},
-    {"Short", 512, 256, Fill::Hex, 0, "", "39CCC4554A8B31853B9DE7A1FE638A24CCE6B35A55F2431009E18780335D2621"},
-    {"Short", 512, 256, Fill::Hex, 0, "C1ECFDFC",
-        "2638B1711F1346D08BF02B5D1A575CD924140A608512AF5B8E4475632599A896"},
-    {"Short", 512, 256, Fill::Hex, 0,
-        "D4654BE288B9F3B711C2D02015978A8CC57471D5680A092AA534F7372C71CEAA"
-        "B725A383C4FCF4D8DEAA57FCA3CE056F312961ECCF9B86F14981BA5BED6AB5B4"
-        "498E1F6C82C6CAE6FC14845B3C8A",
-        "1EE4600134EB024596BDE2CBEFA4FC7A28C4C5ED755C8AC56FE610F2ABB189C0"},
-    {"Short", 512, 384, Fill::Hex, 0, "",
-        "DD5AAF4589DC227BD1EB7BC68771F5BAEAA3586EF6C7680167A023EC8CE26980"
-        "F06C4082C488B4AC9EF313F8CBE70808"},
-    {"Short", 512, 512, Fill::Hex, 0, "CC",
-        "26D8382EBDC39072293DDCDDA6568B4ADD2449A05424A12DFBF11595228E9FBF"
-        "7C542F25EC0F7348B19AD23EF5E97D45E5CFF7BB9969BE332923F33BE53A6D09"},
-    {"Short", 512, 512, Fill::Hex, 0, // 63 bytes: one short of a block
-        "F57C64006D9EA761892E145C99DF1B24640883DA79D9ED5262859DCDA8C3C32E"
-        "05B03D984F1AB4A230242AB6B78D368DC5AAA1E6D3498D53371E84B0C1D4BA",
-        "AB7A725BD93AB805D89D81EB6766E46E1A0045E654B82B389E6B481EAA7D26FE"
-        "39A471CCF99B6E87EB8E2A9C0D7CADAD4B2CB401FFE5BD85DE8D0235E8B5BDFD"},
-    {"Short", 512, 512, Fill::Hex, 0,
-        "E728DE62D75856500C4C77A428612CD804F30C3F10D36FB219C5CA0AA30726AB"
-        "190E5F3F279E0733D77E7267C17BE27D21650A9A4D1E32F649627638DBADA970"
-        "2C7CA303269ED14014B2F3CF8B894EAC8554",
-        "ED3D326E1E618D140BC3AC49DB60C96B4D04252DE2D44DE3B414D8F96C05A6E3"
-        "7C82B1DC515DF1CF784AADE0201259CAB249924776C7C4E0612240F30DDEFBDE"},
-};
-
-class SkeinKnownAnswer : public ::testing::TestWithParam<KnownAnswer>
+class SkeinKnownAnswer : public ::testing::TestWithParam<const KnownAnswer *>
 {
 protected:
     // The digest for the message fed in one piece, byte by byte, and split
     // in two at every position (which covers Nb - 1 then 1 byte and so on).
     template<class S>
-    void check(const KnownAnswer &v)
+    void check(const KnownAnswer &v, std::size_t hashBits)
     {
         const Bytes message = messageOf(v);
-        const std::string expected = toHex(fromHex(v.digestHex));
-        ASSERT_EQ(expected.size(), (v.hashBits + 7) / 8 * 2) << "malformed vector";
+        const std::string expected = toHex(fromHex(v.digest));
+        ASSERT_EQ(expected.size(), (hashBits + 7) / 8 * 2) << "malformed vector";
 
-        EXPECT_EQ(toHex(hashOnce<S>(v.hashBits, message)), expected);
-        EXPECT_EQ(toHex(hashChunked<S>(v.hashBits, message, {1})), expected) << "byte by byte";
+        EXPECT_EQ(toHex(hashOnce<S>(hashBits, message)), expected);
+        EXPECT_EQ(toHex(hashChunked<S>(hashBits, message, {1})), expected) << "byte by byte";
         for (std::size_t split = 0; split <= message.size(); ++split) {
             typename S::State state;
-            S::init(&state, v.hashBits);
+            S::init(&state, hashBits);
             S::update(&state, message.data(), split);
             S::update(&state, nullptr, 0);
             S::update(&state, message.data() + split, message.size() - split);
-            Bytes out((v.hashBits + 7) / 8);
+            Bytes out((hashBits + 7) / 8);
             S::finish(&state, out.data());
             ASSERT_EQ(toHex(out), expected) << "split at " << split;
         }
@@ -345,23 +148,24 @@ protected:
 
 TEST_P(SkeinKnownAnswer, MatchesPublishedDigest)
 {
-    const KnownAnswer &v = GetParam();
-    switch (v.stateBits) {
+    const KnownAnswer &v = *GetParam();
+    const auto [stateBits, hashBits] = skeinShapeOf(v);
+    switch (stateBits) {
     case 256:
-        check<Skein256>(v);
+        check<Skein256>(v, static_cast<std::size_t>(hashBits));
         break;
     case 512:
-        check<Skein512>(v);
+        check<Skein512>(v, static_cast<std::size_t>(hashBits));
         break;
     case 1024:
-        check<Skein1024>(v);
+        check<Skein1024>(v, static_cast<std::size_t>(hashBits));
         break;
     default:
-        FAIL() << "no state of " << v.stateBits << " bits";
+        FAIL() << "no state of " << stateBits << " bits";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, SkeinKnownAnswer, ::testing::ValuesIn(KnownAnswers));
+INSTANTIATE_TEST_SUITE_P(Published, SkeinKnownAnswer, ::testing::ValuesIn(skeinAnswers()), answerName);
 
 // ---------------------------------------------------------------------------
 // Initial chaining values: Init (precomputed or not) and the configuration
@@ -374,7 +178,7 @@ struct PublishedChain
     std::vector<std::uint64_t> words;
 };
 
-// [AppB] / skein_iv.h of the 1.3 reference code. Skein-512-128 and -160 are
+// Appendix B of the 1.3 paper and skein_iv.h of its reference code. Skein-512-128 and -160 are
 // not precomputed by our Init, so they check its configuration route.
 const PublishedChain PublishedChains[] = {
     {256, 128, {0xE1111906964D7260, 0x883DAAA77C8D811C, 0x10080DF491960F7A, 0xCCF7DDE5B45BC1C2}},
@@ -461,15 +265,6 @@ class SkeinChunking : public ::testing::Test
 };
 using StateSizes = ::testing::Types<Skein256, Skein512, Skein1024>;
 TYPED_TEST_SUITE(SkeinChunking, StateSizes);
-
-Bytes patternMessage(std::size_t length)
-{
-    // 251 is prime, so the pattern never lines up with a block.
-    Bytes m(length);
-    for (std::size_t i = 0; i < length; ++i)
-        m[i] = static_cast<std::uint8_t>(i % 251);
-    return m;
-}
 
 TYPED_TEST(SkeinChunking, EveryChunkingGivesTheOneShotDigest)
 {

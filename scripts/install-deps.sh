@@ -7,6 +7,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools
   libcrypto++-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # One pinned major version: another one formats some constructs otherwise.
+  clang-format-14
 )
 
 missing=()

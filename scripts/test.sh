@@ -1,9 +1,49 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, checks the format, builds, and runs every test:
+#   1. the normal build (build/) and the whole suite;
+#   2. a Debug build under AddressSanitizer and UndefinedBehaviorSanitizer
+#      (build-asan/) and the whole suite again;
+#   3. a ThreadSanitizer build (build-tsan/) of the test programs labelled
+#      "threaded" (quendal_add_test(... THREADED)) and those tests.
+# An unformatted file, a failing test or any sanitizer finding fails the
+# command. The build folders can be moved with QUENDAL_BUILD_DIR,
+# QUENDAL_ASAN_BUILD_DIR and QUENDAL_TSAN_BUILD_DIR.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUENDAL_BUILD_DIR:-$root/build}"
+asan="${QUENDAL_ASAN_BUILD_DIR:-$root/build-asan}"
+tsan="${QUENDAL_TSAN_BUILD_DIR:-$root/build-tsan}"
+jobs="$(nproc)"
+suppressions="$root/tests/sanitizers"
+
+run_tests() { # <build folder> [ctest arguments...]
+  local folder="$1"
+  shift
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" --timeout 600 "$@")
+}
+
 bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check-format.sh"
+
+echo "== Normal build"
 bash "$root/scripts/build.sh"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 600
+run_tests "$build"
+
+# The sanitizer builds make only the tests and what they link: no benchmarks.
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DQUENDAL_SANITIZE=address,undefined \
+  -DQUENDAL_BUILD_BENCH=OFF
+cmake --build "$asan" -j"$jobs"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1" \
+  LSAN_OPTIONS="suppressions=$suppressions/lsan.supp" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$suppressions/ubsan.supp" \
+  run_tests "$asan"
+
+echo "== ThreadSanitizer, threaded tests"
+cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDAL_SANITIZE=thread \
+  -DQUENDAL_BUILD_BENCH=OFF
+cmake --build "$tsan" -j"$jobs" --target quendal_threaded_tests
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp" \
+  run_tests "$tsan" -L threaded --no-tests=error
+
+echo "All tests passed in the normal, ASan+UBSan and TSan builds."

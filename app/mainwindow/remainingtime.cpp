@@ -37,8 +37,9 @@ QString remainingTimeText(const SRemainingTime &time)
     return QCoreApplication::translate("CMainWindow", "Remaining time: %1 seconds").arg(time.seconds);
 }
 
-CRemainingTimeEstimator::CRemainingTimeEstimator()
-    : tickSource(&quendal::platform::GetTickCount)
+CRemainingTimeEstimator::CRemainingTimeEstimator(uint64_t sampleCapacity)
+    : capacity(sampleCapacity > 0 ? sampleCapacity : ProgressSampleCapacity)
+    , tickSource(&quendal::platform::GetTickCount)
 {
     samples.reserve(capacity);
 }
@@ -51,7 +52,6 @@ void CRemainingTimeEstimator::setTickSource(TickSource source)
 void CRemainingTimeEstimator::reset(uint64_t total)
 {
     clear();
-    capacity = ProgressSampleCapacity;
     samples.reserve(capacity);
     startTick = tickSource();
     lastTick = startTick;

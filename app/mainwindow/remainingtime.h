@@ -1,20 +1,20 @@
 #pragma once
-// The remaining time of a hash run: the bytes still to hash divided by the
-// mean rate of the last (up to 1024) intervals between progress updates.
-// Used on the GUI thread only, so it has no lock.
+// Estimates the remaining time of a run from the rate of its recent
+// progress updates: the bytes still to hash divided by the mean rate of the
+// last (up to 1024) intervals. GUI thread only, so it has no lock.
 
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
-inline constexpr uint64_t ProgressSampleCapacity = 1024;
-
 struct STimeSample
 {
     uint32_t elapsedMs = 0;
     uint64_t bytes = 0;
 };
+
+inline constexpr uint64_t ProgressSampleCapacity = 1024;
 
 struct SRemainingTime
 {
@@ -35,7 +35,7 @@ class CRemainingTimeEstimator
 public:
     using TickSource = uint32_t (*)();
 
-    CRemainingTimeEstimator();
+    explicit CRemainingTimeEstimator(uint64_t capacity = ProgressSampleCapacity);
 
     void reset(uint64_t totalBytes);
     void clear();
@@ -45,9 +45,7 @@ public:
 
     // Tests drive the clock; the program uses the system's tick count.
     void setTickSource(TickSource source);
-    size_t sampleCount() const { return samples.size(); }
 
-private:
     uint32_t startTick = 0;
     uint64_t totalBytes = 0;
     uint32_t lastTick = 0;
@@ -55,5 +53,7 @@ private:
     uint64_t ringIndex = 0;
     uint64_t capacity = ProgressSampleCapacity;
     std::vector<STimeSample> samples;
+
+private:
     TickSource tickSource;
 };

@@ -83,7 +83,7 @@ TEST_F(RemainingTime, UpdatesTable)
             EXPECT_EQ(a.h, step.expected.h) << c.name << ": " << step.why;
             EXPECT_EQ(a.m, step.expected.m) << c.name << ": " << step.why;
             EXPECT_EQ(a.s, step.expected.s) << c.name << ": " << step.why;
-            EXPECT_EQ(estimator.sampleCount(), step.samples) << c.name << ": " << step.why;
+            EXPECT_EQ(estimator.samples.size(), step.samples) << c.name << ": " << step.why;
         }
     }
 }
@@ -99,12 +99,12 @@ TEST_F(RemainingTime, RingKeepsTheNewest1024Intervals)
         done += 1;
         updateAt(estimator, tick, done);
     }
-    ASSERT_EQ(estimator.sampleCount(), ProgressSampleCapacity);
+    ASSERT_EQ(estimator.samples.size(), ProgressSampleCapacity);
     // 1024 s for 1024 B so far; one faster interval replaces the oldest.
     tick += 1000;
     done += 1025;
     updateAt(estimator, tick, done);
-    EXPECT_EQ(estimator.sampleCount(), ProgressSampleCapacity);
+    EXPECT_EQ(estimator.samples.size(), ProgressSampleCapacity);
     EXPECT_DOUBLE_EQ(estimator.estimateSeconds(2048), 1024.0);
     // The next one replaces the second oldest, not the one just written.
     tick += 1000;
@@ -118,12 +118,12 @@ TEST_F(RemainingTime, StopAndResetForgetTheJob)
     startAt(1000, 1000);
     updateAt(estimator, 2000, 100);
     estimator.clear();
-    EXPECT_EQ(estimator.sampleCount(), 0u);
+    EXPECT_EQ(estimator.samples.size(), 0u);
     EXPECT_EQ(estimator.estimateSeconds(500), 0.0);
     // After a clear the total is 0: nothing is estimated until the next reset.
     EXPECT_EQ(updateAt(estimator, 3000, 200).s, 0);
     startAt(5000, 1000);
-    EXPECT_EQ(estimator.sampleCount(), 0u);
+    EXPECT_EQ(estimator.samples.size(), 0u);
     EXPECT_EQ(updateAt(estimator, 6000, 500).s, 1);
 }
 

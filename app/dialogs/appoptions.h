@@ -1,0 +1,42 @@
+#pragma once
+// The options record the options dialog collects and the main window
+// applies, and the interface through which it is applied.
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+#include "app/mainwindow/algorithms.h"
+
+namespace thisapp {
+
+struct SAppOptions
+{
+    uint32_t localeId = 1033;
+    SHashAlgId defaultAlgorithm = DefaultHashAlgorithm;
+    bool useDefaultAlgorithmAtStarting = true;
+    bool hideSha3Old = false; // stored and shown only
+    bool clearResultIfInputTextChanged = true;
+    int whatCopyToClipboard = 1; // 0 or 1 nothing, 2 HEX, 4 Base64
+    int logLevel = 0;
+    bool useLogFile = false;
+    QColor inputWindowBkgColor;
+    QColor inputWindowTextColor;
+    QString inputWindowFontName;
+    int inputWindowFontSize = 0;
+    bool inputWindowFontBold = false;
+    QColor outputWindowBkgColor;
+    QColor outputWindowTextColor;
+    QString outputWindowFontName;
+    int outputWindowFontSize = 0;
+    bool outputWindowFontBold = true;
+};
+
+class IAppOptionsChanged
+{
+public:
+    virtual ~IAppOptionsChanged() = default;
+    virtual void onAppOptionsChanged(const SAppOptions &options) = 0;
+};
+
+} // namespace thisapp

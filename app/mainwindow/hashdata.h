@@ -1,0 +1,33 @@
+#pragma once
+// The job of one hash run, handed from the GUI thread to the worker.
+
+#include <cstdint>
+#include <string>
+
+#include "app/mainwindow/algorithms.h"
+#include "foundation/file/text_encoding.h"
+#include "foundation/util/result.h"
+
+namespace thisapp {
+
+// How the input window's text becomes bytes (the "Parse as:" choice).
+enum class EInputFormat : int {
+    Text = 1,
+    Hex = 100,
+    Base64 = 101,
+};
+
+struct SHashData
+{
+    SHashAlgId algorithm;
+    int inputFormat = static_cast<int>(EInputFormat::Text);
+    // UTF-8, cut at the first NUL.
+    std::string text;
+    int textEncoding = static_cast<int>(kestrow::file::ETextEncoding::Utf8);
+    float progressPercent = 0.0f;
+    uint64_t bytesProcessed = 0;
+    bool stopped = false;
+    kestrow::Result result;
+};
+
+} // namespace thisapp

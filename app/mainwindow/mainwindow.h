@@ -1,0 +1,166 @@
+#pragma once
+// The program's only top-level window, and the object that ties the
+// application together: the application base (language, identity), the job
+// of the hash worker, the callback of the hash objects, the algorithm list
+// of the frames and dialogs, and the receiver of applied options.
+//
+// Its code is spread by concern: mainwindow.cpp (construction, first show,
+// algorithm list, status), mainwindow_commands.cpp (menu and key commands),
+// mainwindow_hashrun.cpp (the hash run and its display), mainwindow_options.cpp
+// (options, algorithm selection and About).
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/baseapp.h"
+#include "app/dialogs/appoptions.h"
+#include "app/mainwindow/algorithms.h"
+#include "app/mainwindow/hashdata.h"
+#include "app/mainwindow/remainingtime.h"
+#include "crypto/api/hash.h"
+#include "foundation/sync/lockable.h"
+#include "foundation/thread/thread.h"
+
+class CMsgDispatcher;
+class CProgressBarFrame;
+class CSelectAlgFrame;
+class QTimer;
+
+namespace Ui {
+class CMainWindow;
+}
+
+namespace quendal::platform {
+class TaskbarButton;
+class TaskbarProgress;
+} // namespace quendal::platform
+
+Q_DECLARE_INTERFACE(kestrow::CBaseApp, "kestrow::CBaseApp")
+Q_DECLARE_INTERFACE(kestrow::thread::IRunnable, "kestrow::thread::IRunnable")
+Q_DECLARE_INTERFACE(kestrow::crypto::IHashCallback, "kestrow::crypto::IHashCallback")
+Q_DECLARE_INTERFACE(thisapp::IHashAlgProvider, "thisapp::IHashAlgProvider")
+Q_DECLARE_INTERFACE(thisapp::IAppOptionsChanged, "thisapp::IAppOptionsChanged")
+
+class CMainWindow : public QMainWindow,
+                    public kestrow::CBaseApp,
+                    public kestrow::thread::IRunnable,
+                    public kestrow::crypto::IHashCallback,
+                    public thisapp::IHashAlgProvider,
+                    public thisapp::IAppOptionsChanged
+{
+    Q_OBJECT
+    Q_INTERFACES(kestrow::CBaseApp kestrow::thread::IRunnable kestrow::crypto::IHashCallback
+            thisapp::IHashAlgProvider thisapp::IAppOptionsChanged)
+
+public:
+    explicit CMainWindow(QWidget *parent = nullptr);
+    ~CMainWindow() override;
+
+    // kestrow::CBaseApp
+    int getProductId() override;
+    void getVersion(int &major, int &minor, int &release, int &build) override;
+
+    // kestrow::thread::IRunnable: the hash job on the worker thread.
+    kestrow::ResultCode run(int32_t threadId, int64_t data) override;
+
+    // kestrow::crypto::IHashCallback, called on the worker thread.
+    void onHashCalculationProgress(int64_t bytesDone, float percent, uint64_t userData) override;
+    void onHashCalculationStarted(uint64_t userData) override;
+    void onHashCalculationFinished(bool stopped, const kestrow::Result *result, uint64_t userData) override;
+
+    // thisapp::IHashAlgProvider over the member algorithms.
+    int getAlgorithmCount() override;
+    bool getAlgorithm(thisapp::SHashAlgId &key, int index) override;
+    std::string getAlgorithmName(const thisapp::SHashAlgId &key) override;
+    bool isAlgorithmAvailable(const thisapp::SHashAlgId &key) override;
+
+    // thisapp::IAppOptionsChanged
+    void onAppOptionsChanged(const thisapp::SAppOptions &options) override;
+
+    // The file logging switch: registers, re-enables or removes the file appender.
+    void setFileLoggerEnabled(bool enable);
+
+    // Final statuses: the progress bar hidden, the text coloured, the status frame shown.
+    void showErrorStatus(const QString &text);
+    void showSuccessStatus(const QString &text);
+
+    // The controls that a run disables while it is active.
+    void setCalculationControlsEnabled(bool enabled);
+
+    // The result display of a run.
+    void clearHashOutput();
+    void hideStatus();
+    void copyHexHashToClipboard();
+    void copyBase64HashToClipboard();
+    bool isInputTextChanged();
+    void printInputTextDetails();
+    void updateResultCaption();
+
+    // The taskbar button of the window; its progress indicator is
+    // getTaskbarButton()->progress().
+    quendal::platform::TaskbarButton *getTaskbarButton() const { return taskbarButton; }
+
+public slots:
+    void onUiExit();
+    void onUiShowOptions();
+    void onUiCopyInputText();
+    void onUiClearInputText();
+    void onUiStartHashCalculation();
+    void onUiStopHashCalculation();
+    void onUiSelectHashAlgorithm();
+    void onUiInputTextChanged();
+    void onUiPrintInputTextDetails();
+    void onUiShowKeyboardShortcuts();
+    void onUiShowHideToolbar();
+    void onUiCopyHashAsHex();
+    void onUiCopyHashAsBase64();
+    void onUiHomePage();
+    void onUiSupportEmail();
+    void onUiDonate();
+    void onUiAbout();
+    void onUiHashCalculationStarted();
+    void onUiHashCalculationFinished();
+    void onUiHashCalculationProgressChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    template<typename T>
+    using Guarded = kestrow::sync::internal::SafeData<kestrow::sync::Locker, T>;
+
+    // The first-show steps that read the stored fonts and colours.
+    void applyStoredWindowStyles();
+    bool isStopRequested();
+    void setStopRequested(bool value);
+
+    Ui::CMainWindow *ui;
+    CSelectAlgFrame *selectAlgFrame = nullptr;
+    CProgressBarFrame *progressBarFrame = nullptr;
+    QTimer *detailsTimer = nullptr;
+    CMsgDispatcher *msgDispatcher = nullptr;
+    Guarded<std::shared_ptr<kestrow::crypto::IHash>> hash;
+    Guarded<bool> firstShow;
+    Guarded<bool> stopRequested;
+    Guarded<std::vector<thisapp::SHashAlgInfo>> algorithms;
+    Guarded<thisapp::SHashData> hashData;
+    kestrow::thread::Thread hashThread;
+    CRemainingTimeEstimator timeEstimator;
+    // Exist from construction on, so that a run on a window never shown
+    // finds them; attached to the native window on the first show.
+    quendal::platform::TaskbarButton *taskbarButton = nullptr;
+    quendal::platform::TaskbarProgress *taskbarProgress = nullptr;
+};
+
+// Hashes the job's input (text, or bytes decoded from HEX or Base64) with the
+// given hash object on the calling thread.
+kestrow::Result calculateHash(const thisapp::SHashData &job, std::shared_ptr<kestrow::crypto::IHash> hash,
+    kestrow::crypto::IHashCallback *callback);

@@ -58,7 +58,7 @@ QString buildErrorMessage(const QString &callerText, const kestrow::Result &resu
 kestrow::Result calculateHash(const thisapp::SHashData &job, std::shared_ptr<kestrow::crypto::IHash> hash,
     kestrow::crypto::IHashCallback *callback)
 {
-    return thisapp::calculateHashOfText(job.inputFormat, job.text, hash, callback);
+    return thisapp::calculateHashOfText(job.inputFormat, *job.text, hash, callback);
 }
 
 // Start and Stop (GUI thread)
@@ -94,16 +94,17 @@ void CMainWindow::onUiStartHashCalculation()
         return;
     }
 
-    job.text = thisapp::inputTextUtf8(*ui->plainTextEditInput->document());
+    std::string text = thisapp::inputTextUtf8(*ui->plainTextEditInput->document());
     job.inputFormat = thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
         ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked());
-    const QString inputError = thisapp::inputFormatError(job.inputFormat, job.text);
+    const QString inputError = thisapp::inputFormatError(job.inputFormat, text);
     if (!inputError.isEmpty()) {
         showErrorStatus(inputError);
         return;
     }
 
-    const uint64_t totalBytes = thisapp::countInputBytes(job.inputFormat, job.text);
+    const uint64_t totalBytes = thisapp::countInputBytes(job.inputFormat, text);
+    job.text = std::make_shared<const std::string>(std::move(text));
     {
         std::lock_guard<decltype(hashData)> guard(hashData);
         hashData.value = std::move(job);
@@ -194,7 +195,7 @@ void CMainWindow::onUiHashCalculationStarted()
     {
         std::lock_guard<decltype(hashData)> guard(hashData);
         algorithm = hashData.value.algorithm;
-        large = thisapp::isLargeInput(hashData.value.text);
+        large = thisapp::isLargeInput(*hashData.value.text);
     }
     taskbarProgress->setVisible(true);
     taskbarProgress->setValue(0);
@@ -336,10 +337,12 @@ bool CMainWindow::isInputTextChanged()
 {
     if (inputMatchesJob)
         return false;
-    // Compared under the lock: the job's text may be very large, and a copy
-    // of it only to compare would cost as much memory again.
-    std::lock_guard<decltype(hashData)> guard(hashData);
-    inputMatchesJob = thisapp::inputTextEquals(*ui->plainTextEditInput->document(), hashData.value.text);
+    std::shared_ptr<const std::string> jobText;
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        jobText = hashData.value.text;
+    }
+    inputMatchesJob = thisapp::inputTextEquals(*ui->plainTextEditInput->document(), *jobText);
     return !inputMatchesJob;
 }
 

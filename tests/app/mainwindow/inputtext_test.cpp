@@ -65,12 +65,15 @@ TEST(InputText, LineSeparatorOfShiftEnterIsALineFeed)
 
 TEST(InputText, SlicedReadingMatchesTheWholeRawText)
 {
-    // A surrogate pair across the slice boundary, a no-break space and line
-    // breaks in the second slice.
+    // A surrogate pair across the slice boundary; a no-break space, line
+    // breaks, two- and three-byte characters in the second slice.
     QString text(thisapp::InputSliceCharacters - 1, QLatin1Char('x'));
     text += QString::fromUtf8("\xF0\x9F\x98\x80"
                               "tail\xC2\xA0"
-                              "end\nnext");
+                              "end\nnext \xC3\xA9\xE2\x82\xAC ");
+    // A lone surrogate is written as QString::toUtf8 writes it.
+    text += QChar(0xDC00);
+    text += QStringLiteral("done");
     QTextDocument document;
     document.setPlainText(text);
     const std::string expected = inputText(document).toStdString();

@@ -1,25 +1,20 @@
-// One QApplication per test process, offscreen, with its own empty settings
-// and data folders so that no test sees the user's or another test's keys.
-
-#include <gtest/gtest.h>
+// The main of the application tests: fresh folders, then one QApplication
+// for all tests of the process.
 
 #include <QApplication>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "app/resources/resources.h"
+#include "app_test_support.h"
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir configHome;
-    QTemporaryDir dataHome;
-    if (!configHome.isValid() || !dataHome.isValid())
-        return 2;
-    setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-
+    int exitCode = 0;
+    quendal_test::setUpTestFolders();
+    if (quendal_test::handleChildCommand(argc, argv, &exitCode))
+        return exitCode;
     ::testing::InitGoogleTest(&argc, argv);
+    thisapp::initResources();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quendal"));
     return RUN_ALL_TESTS();
 }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
 TEST(KeyboardShortcutsDialog, ListsTheThreeShortcutsOnce)
 {
+    // Start-up names the application so; the text takes the name from there.
+    QCoreApplication::setApplicationName(QStringLiteral("Quendal"));
     CkeyboardShortcutInfoDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Keyboard shortcuts"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <mutex>
-#include <new>
 
 #include "app/appsettings.h"
 #include "app/errmsg.h"

@@ -141,6 +141,9 @@ private:
     void applyStoredWindowStyles();
     bool isStopRequested();
     void setStopRequested(bool value);
+    // The success branch of the finished slot: digest read, shown, copied.
+    void showDigest();
+    QString algorithmDisplayName(const thisapp::SHashAlgId &algorithm);
 
     Ui::CMainWindow *ui;
     CSelectAlgFrame *selectAlgFrame = nullptr;
@@ -158,6 +161,16 @@ private:
     // finds them; attached to the native window on the first show.
     quendal::platform::TaskbarButton *taskbarButton = nullptr;
     quendal::platform::TaskbarProgress *taskbarProgress = nullptr;
+    // GUI thread only. Set from a successful Start to the end of the finished
+    // slot: the worker returns before its queued finished signal is handled,
+    // and a Start in between would mix the two runs.
+    bool runActive = false;
+    // GUI thread only. True while the input has not been edited since the
+    // stored job's text was read from it, so the two need no comparison.
+    bool inputMatchesJob = false;
+
+    // Tests hold the job's lock to stop the worker at a chosen point.
+    friend class CMainWindowTestAccess;
 };
 
 // Hashes the job's input (text, or bytes decoded from HEX or Base64) with the

@@ -1,31 +1,116 @@
-// The main window's commands outside a hash run: leaving, copying and
-// clearing the input, copying the digest, the tool bar, the help commands,
-// the keys F5, F8 and Ctrl+F8, and the close event.
+// The window's commands outside a hash run: input copy and clear, digest
+// copy, tool bar, shortcut list, the maker's pages, keys and closing.
 
 #include "app/mainwindow/mainwindow.h"
 
-void CMainWindow::onUiExit() { }
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
-void CMainWindow::onUiCopyInputText() { }
+#include "app/dialogs/keyboardshortcutsdialog.h"
+#include "app/identity.h"
+#include "app/mainwindow/inputtext.h"
+#include "app/mainwindow/ui_mainwindow.h"
+#include "foundation/logger/logger.h"
 
-void CMainWindow::onUiClearInputText() { }
+void CMainWindow::onUiExit()
+{
+    close();
+}
 
-void CMainWindow::onUiShowKeyboardShortcuts() { }
+void CMainWindow::onUiCopyInputText()
+{
+    // The text exactly as it is hashed: a no-break space stays one.
+    const QString text = thisapp::inputText(*ui->plainTextEditInput->document());
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!text.isEmpty() && clipboard != nullptr)
+        clipboard->setText(text, QClipboard::Clipboard);
+}
 
-void CMainWindow::onUiShowHideToolbar() { }
+void CMainWindow::onUiClearInputText()
+{
+    ui->plainTextEditInput->clear();
+}
 
-void CMainWindow::onUiCopyHashAsHex() { }
+void CMainWindow::onUiCopyHashAsHex()
+{
+    copyHexHashToClipboard();
+}
 
-void CMainWindow::onUiCopyHashAsBase64() { }
+void CMainWindow::onUiCopyHashAsBase64()
+{
+    copyBase64HashToClipboard();
+}
 
-void CMainWindow::onUiHomePage() { }
+void CMainWindow::onUiShowHideToolbar()
+{
+    // Between a Stop and the next Start the tool bar stays as it is.
+    if (isStopRequested())
+        return;
+    ui->toolBar->setVisible(ui->toolBar->isHidden());
+    ui->actionTools_showHideToolbar->setChecked(!ui->toolBar->isHidden());
+}
 
-void CMainWindow::onUiSupportEmail() { }
+void CMainWindow::onUiShowKeyboardShortcuts()
+{
+    CkeyboardShortcutInfoDialog dialog(this);
+    dialog.exec();
+}
 
-void CMainWindow::onUiDonate() { }
+void CMainWindow::onUiHomePage()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(thisapp::HomePageUrl), QUrl::TolerantMode));
+}
 
-void CMainWindow::keyPressEvent(QKeyEvent *) { }
+void CMainWindow::onUiDonate()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(thisapp::DonatePageUrl), QUrl::TolerantMode));
+}
 
-void CMainWindow::closeEvent(QCloseEvent *) { }
+void CMainWindow::onUiSupportEmail()
+{
+    const QString link = QStringLiteral("mailto:") + QString::fromUtf8(thisapp::SupportEmail)
+        + QStringLiteral("?subject=") + getApplicationTitle();
+    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+}
 
-void CMainWindow::setCalculationControlsEnabled(bool) { }
+void CMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Shift and Meta are not looked at; every key stops here.
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+    if (alt)
+        return;
+    if (event->key() == Qt::Key_F5 && !control)
+        onUiStartHashCalculation();
+    else if (event->key() == Qt::Key_F8 && !control)
+        onUiStopHashCalculation();
+    else if (event->key() == Qt::Key_F8 && control)
+        ui->plainTextEditInput->clear();
+}
+
+void CMainWindow::closeEvent(QCloseEvent *)
+{
+    if (detailsTimer != nullptr)
+        detailsTimer->stop();
+    auto *sender = kestrow::logger::LogSender<char>::instance();
+    if (sender != nullptr && sender->isEnabled(kestrow::logger::LogLevelDebug))
+        kestrow::logger::logDebug(sender, "mainwindow") << "Finish ...";
+}
+
+void CMainWindow::setCalculationControlsEnabled(bool enabled)
+{
+    ui->actionFile_clearInputText->setEnabled(enabled);
+    ui->actionHash_calculate->setEnabled(enabled);
+    ui->actionHash_selectAlgorithm->setEnabled(enabled);
+    ui->plainTextEditInput->setEnabled(enabled);
+    ui->buttonClearInputText->setEnabled(enabled);
+}

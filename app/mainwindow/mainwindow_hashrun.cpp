@@ -1,52 +1,393 @@
-// The hash run of the main window: start and stop, the job on the worker
-// thread, the hash object's callbacks, and what the GUI thread shows of it.
+// The hash run: the Start and Stop commands, the worker's job, the hash
+// object's callbacks and what the GUI thread shows of them.
 
 #include "app/mainwindow/mainwindow.h"
 
-void CMainWindow::onUiStartHashCalculation() { }
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
 
-void CMainWindow::onUiStopHashCalculation() { }
+#include <mutex>
 
-void CMainWindow::onUiInputTextChanged() { }
+#include "app/appsettings.h"
+#include "app/errmsg.h"
+#include "app/mainwindow/hashcalculation.h"
+#include "app/mainwindow/hashrunview.h"
+#include "app/mainwindow/inputdecoding.h"
+#include "app/mainwindow/inputtext.h"
+#include "app/mainwindow/msgdispatcher.h"
+#include "app/mainwindow/progressbarframe.h"
+#include "app/mainwindow/selectalgframe.h"
+#include "app/mainwindow/ui_mainwindow.h"
+#include "crypto/cryptopp/hash_factory.h"
+#include "foundation/logger/logger.h"
+#include "platform/taskbar.h"
 
-void CMainWindow::onUiPrintInputTextDetails() { }
+namespace {
 
-void CMainWindow::onUiHashCalculationStarted() { }
+constexpr const char *LogTag = "mainwindow";
+constexpr int32_t HashThreadId = 1;
 
-void CMainWindow::onUiHashCalculationFinished() { }
+// What the hash object reports for an exception that escaped its engine.
+const kestrow::Result EscapedExceptionResult(
+    kestrow::ResultCode(kestrow::EResultCategory::CryptoPP, 6), kestrow::EResultCode::HashCalculation);
 
-void CMainWindow::onUiHashCalculationProgressChanged() { }
-
-kestrow::ResultCode CMainWindow::run(int32_t, int64_t)
+template<typename... Parts>
+void logLine(int level, const Parts &...parts)
 {
+    auto *sender = kestrow::logger::LogSender<char>::instance();
+    if (sender == nullptr || !sender->isEnabled(level))
+        return;
+    auto record = level == kestrow::logger::LogLevelError ? kestrow::logger::logError(sender, LogTag)
+                                                          : kestrow::logger::logInfo(sender, LogTag);
+    (record << ... << parts);
+}
+
+QString buildErrorMessage(const QString &callerText, const kestrow::Result &result)
+{
+    thisapp::CErrMsg builder;
+    return QString::fromStdString(builder.buildErrorMessage(callerText.toUtf8().constData(), result));
+}
+
+} // namespace
+
+kestrow::Result calculateHash(const thisapp::SHashData &job, std::shared_ptr<kestrow::crypto::IHash> hash,
+    kestrow::crypto::IHashCallback *callback)
+{
+    return thisapp::calculateHashOfText(job.inputFormat, *job.text, hash, callback);
+}
+
+// Start and Stop (GUI thread)
+
+void CMainWindow::onUiStartHashCalculation()
+{
+    // The worker may have returned while its finished signal still waits in
+    // the queue: the run is over only when the finished slot has run.
+    if (runActive || hashThread.isRunning()) {
+        showErrorStatus(tr("Hash calculation already running."));
+        return;
+    }
+    clearHashOutput();
+
+    thisapp::SHashData job;
+    job.algorithm = selectAlgFrame->getSelectedAlgorithm();
+    if (job.algorithm.libraryId == 0) {
+        showErrorStatus(tr("Cryptographic engine is not defined."));
+        return;
+    }
+    if (job.algorithm.algorithmId == 0) {
+        showErrorStatus(tr("Hash algorithm is not defined."));
+        return;
+    }
+    std::shared_ptr<kestrow::crypto::IHash> created;
+    {
+        std::lock_guard<decltype(hash)> guard(hash);
+        hash.value = kestrow::crypto::getHashCalculator(job.algorithm.libraryId, job.algorithm.algorithmId);
+        created = hash.value;
+    }
+    if (!created) {
+        showErrorStatus(tr("Failed to prepare hash engine."));
+        return;
+    }
+
+    std::string text = thisapp::inputTextUtf8(*ui->plainTextEditInput->document());
+    job.inputFormat = thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
+        ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked());
+    const QString inputError = thisapp::inputFormatError(job.inputFormat, text);
+    if (!inputError.isEmpty()) {
+        showErrorStatus(inputError);
+        return;
+    }
+
+    const uint64_t totalBytes = thisapp::countInputBytes(job.inputFormat, text);
+    job.text = std::make_shared<const std::string>(std::move(text));
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        hashData.value = std::move(job);
+    }
+    inputMatchesJob = true;
+    setStopRequested(false);
+
+    const kestrow::ResultCode started = hashThread.start();
+    if (!started.isOk()) {
+        showErrorStatus(buildErrorMessage(tr("Failed to start the hash calculation."), started));
+        return;
+    }
+    runActive = true;
+    timeEstimator.reset(totalBytes);
+}
+
+void CMainWindow::onUiStopHashCalculation()
+{
+    setStopRequested(true);
+    timeEstimator.clear();
+    std::lock_guard<decltype(hash)> guard(hash);
+    if (hash.value)
+        hash.value->stop();
+}
+
+// The worker
+
+kestrow::ResultCode CMainWindow::run(int32_t threadId, int64_t)
+{
+    if (threadId != HashThreadId)
+        return {};
+    msgDispatcher->emitHashCalculationStarted();
+    try {
+        thisapp::SHashData job;
+        {
+            std::lock_guard<decltype(hashData)> guard(hashData);
+            hashData.value.result = {};
+            job = hashData.value;
+        }
+        const kestrow::Result result = calculateHash(job, hash.get(), this);
+        if (!result.isOk()) {
+            std::lock_guard<decltype(hashData)> guard(hashData);
+            hashData.value.result = result;
+        }
+    } catch (...) {
+        // A failed allocation while the job is copied or its input decoded:
+        // the run still ends, or the window would wait for it for good.
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        hashData.value.result = EscapedExceptionResult;
+    }
+    msgDispatcher->emitHashCalculationFinished();
     return {};
 }
 
-void CMainWindow::onHashCalculationProgress(int64_t, float, uint64_t) { }
+void CMainWindow::onHashCalculationProgress(int64_t bytesDone, float percent, uint64_t)
+{
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        hashData.value.progressPercent = percent;
+        hashData.value.bytesProcessed = static_cast<uint64_t>(bytesDone);
+    }
+    msgDispatcher->emitHashCalculationProgress();
+}
 
-void CMainWindow::onHashCalculationStarted(uint64_t) { }
+void CMainWindow::onHashCalculationStarted(uint64_t)
+{
+    // A Stop pressed while the worker was still decoding the input reached
+    // this hash object before its run, and the run's start cleared it.
+    if (!isStopRequested())
+        return;
+    if (const std::shared_ptr<kestrow::crypto::IHash> current = hash.get())
+        current->stop();
+}
 
-void CMainWindow::onHashCalculationFinished(bool, const kestrow::Result *, uint64_t) { }
+void CMainWindow::onHashCalculationFinished(bool stopped, const kestrow::Result *result, uint64_t)
+{
+    std::lock_guard<decltype(hashData)> guard(hashData);
+    hashData.value.stopped = stopped;
+    hashData.value.result = result != nullptr ? *result : kestrow::Result();
+}
 
-void CMainWindow::clearHashOutput() { }
+// What the GUI thread shows
 
-void CMainWindow::hideStatus() { }
+void CMainWindow::onUiHashCalculationStarted()
+{
+    thisapp::SHashAlgId algorithm;
+    bool large = false;
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        algorithm = hashData.value.algorithm;
+        large = thisapp::isLargeInput(*hashData.value.text);
+    }
+    taskbarProgress->setVisible(true);
+    taskbarProgress->setValue(0);
+    if (large) {
+        progressBarFrame->setProgress(0, thisapp::startedStatusText(algorithmDisplayName(algorithm)));
+        progressBarFrame->setProgressBarVisible(true);
+        progressBarFrame->show();
+    }
+    updateResultCaption();
+    setCalculationControlsEnabled(false);
+}
 
-void CMainWindow::copyHexHashToClipboard() { }
+void CMainWindow::onUiHashCalculationProgressChanged()
+{
+    thisapp::SHashAlgId algorithm;
+    float percent = 0;
+    uint64_t bytesProcessed = 0;
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        algorithm = hashData.value.algorithm;
+        percent = hashData.value.progressPercent;
+        bytesProcessed = hashData.value.bytesProcessed;
+    }
+    SRemainingTime remaining;
+    timeEstimator.update(bytesProcessed, remaining.hours, remaining.minutes, remaining.seconds);
+    progressBarFrame->setProgress(
+        percent, thisapp::progressStatusText(algorithmDisplayName(algorithm), percent, remaining));
+    taskbarProgress->setValue(static_cast<int>(percent));
+}
 
-void CMainWindow::copyBase64HashToClipboard() { }
+void CMainWindow::onUiHashCalculationFinished()
+{
+    taskbarProgress->setVisible(false);
+    taskbarProgress->setValue(0);
+    setCalculationControlsEnabled(true);
+    bool stopped = false;
+    kestrow::Result result;
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        stopped = hashData.value.stopped;
+        result = hashData.value.result;
+    }
+
+    if (stopped) {
+        logLine(kestrow::logger::LogLevelInformation, "Hash calculation was canceled");
+        showErrorStatus(tr("Hash calculation was canceled"));
+    } else if (!result.isOk()) {
+        logLine(kestrow::logger::LogLevelError,
+            "Failed to calculate hash. Error: ", kestrow::resultToText(result));
+        clearHashOutput();
+        showErrorStatus(buildErrorMessage(tr("Failed to calculate hash."), result));
+    } else {
+        showDigest();
+    }
+    // From here a Start may begin the next run.
+    runActive = false;
+    updateResultCaption();
+}
+
+void CMainWindow::showDigest()
+{
+    std::vector<uint8_t> buffer(thisapp::DigestBufferSize, 0);
+    int size = 0;
+    kestrow::Result read;
+    {
+        std::lock_guard<decltype(hash)> guard(hash);
+        if (hash.value) {
+            size = hash.value->getDigestSize();
+            read = hash.value->getDigest(buffer.data(), thisapp::DigestBufferSize);
+        }
+    }
+    if (!read.isOk()) {
+        logLine(kestrow::logger::LogLevelError,
+            "Failed to get calculated hash. Error: ", kestrow::resultToText(read));
+        clearHashOutput();
+        showErrorStatus(buildErrorMessage(tr("Failed to calculate hash."), read));
+        return;
+    }
+    const thisapp::SDigestTexts texts = thisapp::digestTexts(buffer.data(), static_cast<size_t>(size));
+    ui->plainTextEditHashHex->setPlainText(texts.hex);
+    ui->plainTextEditHashBase64->setPlainText(texts.base64);
+    showSuccessStatus(tr("Hash was calculated successfully"));
+
+    CAppSettings settings;
+    switch (thisapp::clipboardCopyChoice(
+        kestrow::readSettingsInt(settings, thisapp::KeyWhatCopyToClipboard, 1))) {
+    case thisapp::EClipboardCopy::Hex:
+        copyHexHashToClipboard();
+        break;
+    case thisapp::EClipboardCopy::Base64:
+        copyBase64HashToClipboard();
+        break;
+    case thisapp::EClipboardCopy::Nothing:
+        break;
+    }
+}
+
+QString CMainWindow::algorithmDisplayName(const thisapp::SHashAlgId &algorithm)
+{
+    return QString::fromStdString(getAlgorithmName(algorithm));
+}
+
+void CMainWindow::clearHashOutput()
+{
+    ui->plainTextEditHashHex->setPlainText(QString());
+    ui->plainTextEditHashBase64->setPlainText(QString());
+}
+
+void CMainWindow::hideStatus()
+{
+    progressBarFrame->hide();
+    progressBarFrame->setProgressBarVisible(false);
+    progressBarFrame->setNormalText(QString());
+}
+
+namespace {
+
+void copyTrimmedToClipboard(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!trimmed.isEmpty() && clipboard != nullptr)
+        clipboard->setText(trimmed, QClipboard::Clipboard);
+}
+
+} // namespace
+
+void CMainWindow::copyHexHashToClipboard()
+{
+    copyTrimmedToClipboard(ui->plainTextEditHashHex->toPlainText());
+}
+
+void CMainWindow::copyBase64HashToClipboard()
+{
+    copyTrimmedToClipboard(ui->plainTextEditHashBase64->toPlainText());
+}
 
 bool CMainWindow::isInputTextChanged()
 {
-    return false;
+    if (inputMatchesJob)
+        return false;
+    std::shared_ptr<const std::string> jobText;
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        jobText = hashData.value.text;
+    }
+    inputMatchesJob = thisapp::inputTextEquals(*ui->plainTextEditInput->document(), *jobText);
+    return !inputMatchesJob;
 }
 
-void CMainWindow::printInputTextDetails() { }
-
-void CMainWindow::updateResultCaption() { }
-
-kestrow::Result calculateHash(
-    const thisapp::SHashData &, std::shared_ptr<kestrow::crypto::IHash>, kestrow::crypto::IHashCallback *)
+void CMainWindow::updateResultCaption()
 {
-    return {};
+    if (isStopRequested())
+        return;
+    QString caption = tr("Calculated hash for the text");
+    thisapp::SHashAlgId algorithm;
+    bool named = false;
+    {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        const thisapp::SHashData &job = hashData.value;
+        algorithm = job.algorithm;
+        named = job.result.isOk() && !job.stopped && job.progressPercent > 0 && algorithm.libraryId != 0
+            && algorithm.algorithmId != 0;
+    }
+    // The text comparison last: it is the only costly test.
+    if (named && !isInputTextChanged())
+        caption = tr("Calculated hash for the text (%1)").arg(algorithmDisplayName(algorithm));
+    ui->labelResultCaption->setText(caption);
+}
+
+void CMainWindow::onUiInputTextChanged()
+{
+    inputMatchesJob = false;
+    if (isInputTextChanged()) {
+        hideStatus();
+        CAppSettings settings;
+        if (kestrow::readSettingsBool(settings, thisapp::KeyClearResultIfInputTextChanged, true)) {
+            clearHashOutput();
+            updateResultCaption();
+        }
+    }
+    detailsTimer->start(thisapp::InputDetailsDelayMs);
+}
+
+void CMainWindow::onUiPrintInputTextDetails()
+{
+    detailsTimer->stop();
+    printInputTextDetails();
+}
+
+void CMainWindow::printInputTextDetails()
+{
+    ui->labelInputTextCaption->setText(
+        tr("Text to calculate hash (length: %1)")
+            .arg(thisapp::inputTextLength(*ui->plainTextEditInput->document())));
 }

@@ -1,0 +1,78 @@
+#include "app/mainwindow/hashrunview.h"
+
+#include "app/mainwindow/inputdecoding.h"
+#include "foundation/util/encoding.h"
+
+#include <QCoreApplication>
+
+namespace thisapp {
+
+namespace {
+
+constexpr int InputFormatText = 1;
+constexpr int InputFormatHex = 100;
+constexpr int InputFormatBase64 = 101;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CMainWindow", text);
+}
+
+} // namespace
+
+EClipboardCopy clipboardCopyChoice(int settingValue)
+{
+    if (settingValue == static_cast<int>(EClipboardCopy::Hex))
+        return EClipboardCopy::Hex;
+    if (settingValue == static_cast<int>(EClipboardCopy::Base64))
+        return EClipboardCopy::Base64;
+    return EClipboardCopy::Nothing;
+}
+
+int inputFormatOf(bool textChecked, bool hexChecked, bool base64Checked)
+{
+    if (textChecked)
+        return InputFormatText;
+    if (hexChecked)
+        return InputFormatHex;
+    if (base64Checked)
+        return InputFormatBase64;
+    return InputFormatText;
+}
+
+QString inputFormatError(int inputFormat, const std::string &text)
+{
+    if (inputFormat == InputFormatHex && !isHexText(text))
+        return tr("Invalid HEX text!");
+    if (inputFormat == InputFormatBase64 && !kestrow::isBase64Text(text))
+        return tr("Invalid Base64 text!");
+    return {};
+}
+
+bool isLargeInput(const std::string &text)
+{
+    return text.size() > LargeInputThreshold;
+}
+
+QString startedStatusText(const QString &algorithmName)
+{
+    return algorithmName + QStringLiteral(". ") + tr("0.000% processed.");
+}
+
+QString progressStatusText(const QString &algorithmName, float percent, const SRemainingTime &remaining)
+{
+    const QString percentText = QString::asprintf("%.3f", static_cast<double>(percent));
+    return algorithmName + QStringLiteral(". ") + tr("%1% processed").arg(percentText) + QStringLiteral(". ")
+        + remainingTimeText(remaining) + QStringLiteral(". ");
+}
+
+SDigestTexts digestTexts(const uint8_t *digest, size_t size)
+{
+    std::string hex;
+    kestrow::bytesToHex(hex, digest, size);
+    std::string base64;
+    kestrow::base64Encode(digest, size, base64);
+    return {QString::fromStdString(hex), QString::fromStdString(base64)};
+}
+
+} // namespace thisapp

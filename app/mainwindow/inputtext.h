@@ -1,0 +1,36 @@
+#pragma once
+// The input window's text as it is hashed: every character stays itself (a
+// no-break space too, which the plain-text form turns into a space) and only
+// the paragraph and line separators become "\n". Every place that reads the
+// input goes through these, so what is checked, hashed, compared and copied
+// is one and the same text.
+
+#include <QString>
+
+#include <string>
+
+class QTextDocument;
+
+namespace thisapp {
+
+// Characters read at a time from the document.
+inline constexpr int InputSliceCharacters = 1 << 20;
+
+// U+2029 (paragraph) and U+2028 (line break) become "\n"; nothing else changes.
+QString normalizeLineBreaks(QString text);
+
+// The whole text with line breaks normalised, for the clipboard.
+QString inputText(const QTextDocument &document);
+
+// The same text as UTF-8 up to its first NUL, read in slices so that no
+// UTF-16 copy of a large document is ever made whole.
+std::string inputTextUtf8(const QTextDocument &document);
+
+// True when inputTextUtf8 of the document would equal `utf8`, without
+// building it: the first differing slice ends the comparison.
+bool inputTextEquals(const QTextDocument &document, const std::string &utf8);
+
+// The length of the plain text in UTF-16 code units.
+int inputTextLength(const QTextDocument &document);
+
+} // namespace thisapp

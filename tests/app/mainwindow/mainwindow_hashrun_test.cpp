@@ -1,0 +1,495 @@
+// The main window driven end to end, offscreen: keys and buttons in, output
+// windows, status line and clipboard out. Digests are checked against
+// published vectors, or against Crypto++ applied to the expected bytes.
+
+#include "app/appsettings.h"
+#include "app/dialogs/keyboardshortcutsdialog.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/msgdispatcher.h"
+#include "app/mainwindow/selectalgframe.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cryptopp/sha.h>
+
+#include <memory>
+#include <new>
+
+// Readable failure messages for Qt strings.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class CMainWindowTestAccess
+{
+public:
+    static kestrow::sync::ILockable &jobLock(CMainWindow &window) { return window.hashData; }
+    static std::shared_ptr<kestrow::crypto::IHash> hash(CMainWindow &window) { return window.hash.get(); }
+    static void setHash(CMainWindow &window, std::shared_ptr<kestrow::crypto::IHash> value)
+    {
+        std::lock_guard<decltype(window.hash)> guard(window.hash);
+        window.hash.value = std::move(value);
+    }
+    static void waitForWorker(CMainWindow &window) { window.hashThread.wait(); }
+};
+
+namespace {
+
+using Access = CMainWindowTestAccess;
+
+// FIPS 180-4, SHA-256 of "abc" and of the empty message.
+const QString AbcHex = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+const QString AbcBase64 = "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=";
+const QString EmptyHex = "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855";
+
+const QString Success = "Hash was calculated successfully";
+const QString Canceled = "Hash calculation was canceled";
+const QString AlreadyRunning = "Hash calculation already running.";
+
+constexpr thisapp::SHashAlgId Sha256 {1, 11};
+constexpr thisapp::SHashAlgId Md2 {1, 300};
+
+// `bytes` bytes of ASCII in lines of 100: a single long line would make the
+// editor's layout, not the run, the slow part.
+QString largeText(int bytes)
+{
+    QString text;
+    text.reserve(bytes);
+    while (text.size() < bytes)
+        text += QString(99, QLatin1Char('a')) + QLatin1Char('\n');
+    text.truncate(bytes);
+    return text;
+}
+
+QString sha256HexOf(const std::string &bytes)
+{
+    CryptoPP::SHA256 sha;
+    uint8_t digest[CryptoPP::SHA256::DIGESTSIZE];
+    sha.CalculateDigest(digest, reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
+    return QByteArray(reinterpret_cast<const char *>(digest), sizeof(digest)).toHex().toUpper();
+}
+
+// A hash object whose run throws, as a failed allocation on the worker would.
+class ThrowingHash : public kestrow::crypto::IHash
+{
+public:
+    int getLibraryId() override { return 1; }
+    int getAlgorithmId() override { return 11; }
+    int getDigestSize() override { return 32; }
+    bool isRunning() override { return false; }
+    float getProgress() override { return 0; }
+    kestrow::Result calculate(kestrow::io::internal::IIStream<char> *stream) override
+    {
+        return calculate(stream, 0, 0, nullptr, 0);
+    }
+    kestrow::Result calculate(
+        kestrow::io::internal::IIStream<char> *stream, kestrow::crypto::IHashCallback *callback) override
+    {
+        return calculate(stream, 0, 0, callback, 0);
+    }
+    kestrow::Result calculate(kestrow::io::internal::IIStream<char> *stream, uint32_t blockSize,
+        uint32_t period, kestrow::crypto::IHashCallback *callback) override
+    {
+        return calculate(stream, blockSize, period, callback, 0);
+    }
+    kestrow::Result calculate(kestrow::io::internal::IIStream<char> *, uint32_t, uint32_t,
+        kestrow::crypto::IHashCallback *, uint64_t) override
+    {
+        throw std::bad_alloc();
+    }
+    void stop() override { }
+    kestrow::Result getDigest(uint8_t *, int) override { return {}; }
+    kestrow::Result getDigestAsHex(std::wstring &) override { return {}; }
+    kestrow::Result getDigestAsHex(std::string &) override { return {}; }
+};
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+class MainWindowRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        {
+            CAppSettings settings;
+            settings.clear();
+        }
+        window = std::make_unique<CMainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        input = child<QPlainTextEdit>("plainTextEditInput");
+        hex = child<QPlainTextEdit>("plainTextEditHashHex");
+        base64 = child<QPlainTextEdit>("plainTextEditHashBase64");
+        statusLine = child<QLineEdit>("lineEditProgressBar");
+        input->setFocus();
+    }
+
+    void TearDown() override { window.reset(); }
+
+    template<typename T>
+    T *child(const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void select(const thisapp::SHashAlgId &algorithm)
+    {
+        window->findChild<CSelectAlgFrame *>()->selectAlgorithm(algorithm);
+    }
+
+    void setSetting(const char *key, const QVariant &value)
+    {
+        CAppSettings settings;
+        settings.setValue(QString::fromLatin1(key), value);
+    }
+
+    QString status() const { return statusLine->text(); }
+
+    bool waitForStatus(const QString &text)
+    {
+        return QTest::qWaitFor([&] { return status() == text; }, 20000);
+    }
+
+    // Start with F5 and wait for the run's final status.
+    bool runAndWait(const QString &expectedStatus = Success)
+    {
+        // The status of the previous run must not count for this one.
+        statusLine->clear();
+        QTest::keyClick(input, Qt::Key_F5);
+        return waitForStatus(expectedStatus);
+    }
+
+    QColor statusColor() const { return statusLine->palette().color(QPalette::Text); }
+    QWidget *statusFrame() { return statusLine->parentWidget(); }
+
+    std::unique_ptr<CMainWindow> window;
+    QPlainTextEdit *input = nullptr;
+    QPlainTextEdit *hex = nullptr;
+    QPlainTextEdit *base64 = nullptr;
+    QLineEdit *statusLine = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindowRun, TypedTextGivesTheDigestInHexAndBase64)
+{
+    QTest::keyClicks(input, "abc");
+    ASSERT_TRUE(runAndWait());
+    EXPECT_EQ(hex->toPlainText(), AbcHex);
+    EXPECT_EQ(base64->toPlainText(), AbcBase64);
+    EXPECT_EQ(statusColor(), QColor(0, 95, 0));
+    EXPECT_TRUE(statusFrame()->isVisible());
+    EXPECT_EQ(child<QLabel>("labelResultCaption")->text(), QString("Calculated hash for the text (SHA-256)"));
+    EXPECT_TRUE(input->isEnabled());
+
+    QTest::mouseClick(child<QPushButton>("buttonCopyHashHex"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), AbcHex);
+    QTest::mouseClick(child<QPushButton>("buttonCopyHashBase64"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), AbcBase64);
+
+    input->clear();
+    ASSERT_TRUE(runAndWait());
+    EXPECT_EQ(hex->toPlainText(), EmptyHex);
+    EXPECT_EQ(child<QLabel>("labelResultCaption")->text(), QString("Calculated hash for the text"))
+        << "an empty run reports no progress, so the caption names no algorithm";
+}
+
+TEST_F(MainWindowRun, EveryCharacterIsHashedAsItStands)
+{
+    struct Row
+    {
+        QString text;
+        std::string hashed;
+        const char *why;
+    } const rows[] = {
+        {QString::fromUtf8("a\xC2\xA0"
+                           "b"),
+            "a\xC2\xA0"
+            "b",
+            "no-break space stays C2 A0"},
+        {QStringLiteral("a\r\nb"), "a\nb", "CR LF is one line break"},
+        {QString("abc") + QChar(0) + QString("def"), "abc", "a NUL cuts the text"},
+    };
+    for (const Row &row : rows) {
+        input->setPlainText(row.text);
+        ASSERT_TRUE(runAndWait()) << row.why;
+        EXPECT_EQ(hex->toPlainText(), sha256HexOf(row.hashed)) << row.why;
+    }
+
+    // Shift+Enter inserts a line separator, hashed as 0A.
+    input->clear();
+    QTest::keyClicks(input, "a");
+    QTest::keyClick(input, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(input, "b");
+    ASSERT_TRUE(input->document()->toRawText().contains(QChar::LineSeparator));
+    ASSERT_TRUE(runAndWait());
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf("a\nb"));
+
+    // "Copy entered text" copies what was hashed, the no-break space included.
+    input->setPlainText(QString::fromUtf8("x\xC2\xA0y"));
+    QTest::mouseClick(child<QPushButton>("buttonCopyInputText"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("x\xC2\xA0y"));
+}
+
+TEST_F(MainWindowRun, HexAndBase64InputAndTheirErrors)
+{
+    child<QRadioButton>("radioButtonParseAsHex")->setChecked(true);
+    input->setPlainText("61 62\n63");
+    ASSERT_TRUE(runAndWait());
+    EXPECT_EQ(hex->toPlainText(), AbcHex);
+
+    input->setPlainText("616");
+    ASSERT_TRUE(runAndWait("Invalid HEX text!"));
+    EXPECT_EQ(statusColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(hex->toPlainText().isEmpty());
+
+    child<QRadioButton>("radioButtonParseAsBase64")->setChecked(true);
+    input->setPlainText("YWJj");
+    ASSERT_TRUE(runAndWait());
+    EXPECT_EQ(base64->toPlainText(), AbcBase64);
+
+    for (const char *bad : {"QQ=A", "YWJjZ", "YW Jj"}) {
+        input->setPlainText(bad);
+        ASSERT_TRUE(runAndWait("Invalid Base64 text!")) << bad;
+        EXPECT_TRUE(base64->toPlainText().isEmpty()) << bad;
+    }
+}
+
+TEST_F(MainWindowRun, StopDuringARunCancelsIt)
+{
+    select(Md2);
+    input->setPlainText(largeText(2000000));
+    QTest::keyClick(input, Qt::Key_F5);
+    // The first progress report comes after the first block: the run is on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("Remaining time"); }, 10000));
+    EXPECT_FALSE(input->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    ASSERT_TRUE(waitForStatus(Canceled));
+    EXPECT_EQ(statusColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(hex->toPlainText().isEmpty());
+    EXPECT_TRUE(input->isEnabled());
+}
+
+TEST_F(MainWindowRun, StopBeforeTheEngineStartsIsNotLost)
+{
+    input->setPlainText("abc");
+    {
+        // The worker waits for the job while the Stop comes, as it would
+        // while decoding a large HEX input.
+        kestrow::sync::ScopedLock hold(&Access::jobLock(*window));
+        window->onUiStartHashCalculation();
+        window->onUiStopHashCalculation();
+    }
+    ASSERT_TRUE(waitForStatus(Canceled));
+
+    // A Stop while idle does not touch the next run.
+    window->onUiStopHashCalculation();
+    ASSERT_TRUE(runAndWait());
+    EXPECT_EQ(hex->toPlainText(), AbcHex);
+}
+
+TEST_F(MainWindowRun, StartBeforeTheFinishedSlotIsRefused)
+{
+    input->setPlainText("abc");
+    window->onUiStartHashCalculation();
+    // The worker has returned; its finished signal still waits in the queue.
+    Access::waitForWorker(*window);
+    input->setPlainText("other");
+    window->onUiStartHashCalculation();
+    EXPECT_EQ(status(), AlreadyRunning);
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), AbcHex);
+    EXPECT_TRUE(input->isEnabled());
+}
+
+TEST_F(MainWindowRun, AnExceptionOnTheWorkerEndsTheRunAsAnError)
+{
+    input->setPlainText("abc");
+    {
+        kestrow::sync::ScopedLock hold(&Access::jobLock(*window));
+        window->onUiStartHashCalculation();
+        Access::setHash(*window, std::make_shared<ThrowingHash>());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("53/6"); }, 10000)) << status().toStdString();
+    EXPECT_TRUE(status().contains("5/4000"));
+    EXPECT_TRUE(input->isEnabled());
+    ASSERT_TRUE(runAndWait()) << "the next Start is not refused";
+    EXPECT_EQ(hex->toPlainText(), AbcHex);
+}
+
+TEST_F(MainWindowRun, StatusFrameOpensOnlyAboveAMillionBytes)
+{
+    for (const int length : {1000000, 1000001}) {
+        input->setPlainText(largeText(length));
+        ASSERT_FALSE(statusFrame()->isVisible());
+        {
+            kestrow::sync::ScopedLock hold(&Access::jobLock(*window));
+            window->onUiStartHashCalculation();
+            // The started slot runs while the worker waits for the job.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !input->isEnabled(); }, 10000));
+            const bool large = length > 1000000;
+            EXPECT_EQ(statusFrame()->isVisible(), large) << length;
+            if (large) {
+                EXPECT_EQ(status(), QString("SHA-256. 0.000% processed."));
+                EXPECT_EQ(child<QProgressBar>("progressBar")->value(), 0);
+                EXPECT_TRUE(child<QProgressBar>("progressBar")->isVisible());
+            }
+        }
+        ASSERT_TRUE(waitForStatus(Success));
+    }
+}
+
+TEST_F(MainWindowRun, AutomaticCopyFollowsTheSetting)
+{
+    input->setPlainText("abc");
+    struct Row
+    {
+        int setting;
+        QString clipboard;
+    } const rows[] = {{2, AbcHex}, {4, AbcBase64}, {1, "before"}, {3, "before"}, {5, "before"}};
+    for (const Row &row : rows) {
+        setSetting(thisapp::KeyWhatCopyToClipboard, row.setting);
+        QGuiApplication::clipboard()->setText("before");
+        ASSERT_TRUE(runAndWait());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), row.clipboard) << row.setting;
+    }
+    // Nothing is copied after a failed run.
+    child<QRadioButton>("radioButtonParseAsHex")->setChecked(true);
+    setSetting(thisapp::KeyWhatCopyToClipboard, 2);
+    QGuiApplication::clipboard()->setText("before");
+    input->setPlainText("zz");
+    ASSERT_TRUE(runAndWait("Invalid HEX text!"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("before"));
+}
+
+TEST_F(MainWindowRun, EditingTheInputClearsAStaleResult)
+{
+    auto *caption = child<QLabel>("labelResultCaption");
+    input->setPlainText("abc");
+    ASSERT_TRUE(runAndWait());
+    QTest::keyClicks(input, "d");
+    EXPECT_TRUE(hex->toPlainText().isEmpty());
+    EXPECT_FALSE(statusFrame()->isVisible());
+    EXPECT_EQ(caption->text(), QString("Calculated hash for the text"));
+
+    setSetting(thisapp::KeyClearResultIfInputTextChanged, false);
+    input->setPlainText("abc");
+    ASSERT_TRUE(runAndWait());
+    QTest::keyClicks(input, "d");
+    EXPECT_EQ(hex->toPlainText(), AbcHex);
+    EXPECT_FALSE(statusFrame()->isVisible());
+    EXPECT_EQ(caption->text(), QString("Calculated hash for the text (SHA-256)"));
+
+    // The details follow the edits after a pause.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return child<QLabel>("labelInputTextCaption")->text() == "Text to calculate hash (length: 4)";
+        },
+        5000));
+}
+
+TEST_F(MainWindowRun, KeyTable)
+{
+    input->setPlainText("abc");
+    QTest::keyClick(input, Qt::Key_F5, Qt::ShiftModifier);
+    ASSERT_TRUE(waitForStatus(Success));
+
+    input->setPlainText("abcd");
+    QTest::keyClick(input, Qt::Key_F5, Qt::AltModifier);
+    QTest::keyClick(input, Qt::Key_F5, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(hex->toPlainText().isEmpty()) << "Alt+F5 and Ctrl+F5 start nothing";
+    EXPECT_FALSE(statusFrame()->isVisible());
+
+    QTest::keyClick(input, Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(input->toPlainText(), QString("abcd"));
+    QTest::keyClick(input, Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_TRUE(input->toPlainText().isEmpty());
+
+    // During a run the disabled action leaves F5 to the window, which refuses.
+    select(Md2);
+    input->setPlainText(largeText(2000000));
+    QTest::keyClick(input, Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input->isEnabled(); }, 10000));
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(status(), AlreadyRunning);
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    ASSERT_TRUE(waitForStatus(Canceled));
+
+    // After a Stop the tool bar command waits for the next Start.
+    auto *toolBar = child<QToolBar>("toolBar");
+    child<QAction>("actionTools_showHideToolbar")->trigger();
+    EXPECT_TRUE(toolBar->isVisible());
+}
+
+TEST_F(MainWindowRun, ClosingTheWindowDuringARunStopsIt)
+{
+    select(Md2);
+    input->setPlainText(largeText(2000000));
+    QTest::keyClick(input, Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("Remaining time"); }, 10000));
+    const std::shared_ptr<kestrow::crypto::IHash> running = Access::hash(*window);
+    window.reset();
+    // A stopped run leaves a zero digest behind; a finished one would not.
+    uint8_t digest[16] = {1};
+    ASSERT_EQ(running->getDigest(digest, sizeof(digest)), kestrow::Result());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(digest), 16), QByteArray(16, '\0'));
+}
+
+TEST_F(MainWindowRun, CommandsOpenTheShortcutListAndTheMakersPages)
+{
+    QString listed;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<CkeyboardShortcutInfoDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        listed = dialog->findChild<QTextEdit *>("textEditDetails")->toPlainText();
+        dialog->accept();
+    });
+    child<QAction>("actionTools_keyboardShortcuts")->trigger();
+    EXPECT_TRUE(listed.contains("'Ctrl+F8' (Cmd+F8) - Clear entered data"));
+
+    UrlCatcher catcher;
+    for (const char *scheme : {"https", "http", "mailto"})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    child<QAction>("actionHelp_homePage")->trigger();
+    child<QAction>("actionHelp_donate")->trigger();
+    child<QAction>("actionHelp_supportEmail")->trigger();
+    for (const char *scheme : {"https", "http", "mailto"})
+        QDesktopServices::unsetUrlHandler(scheme);
+    ASSERT_EQ(catcher.urls.size(), 3);
+    EXPECT_EQ(catcher.urls[2].scheme(), QString("mailto"));
+    EXPECT_TRUE(catcher.urls[2].toString().contains("subject=Quendal"));
+}
+
+#include "mainwindow_hashrun_test.moc"

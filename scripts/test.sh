@@ -33,17 +33,22 @@ run_tests "$build"
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DQUENDAL_SANITIZE=address,undefined \
   -DQUENDAL_BUILD_BENCH=OFF
-cmake --build "$asan" -j"$jobs"
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1" \
-  LSAN_OPTIONS="suppressions=$suppressions/lsan.supp" \
-  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$suppressions/ubsan.supp" \
+# The options hold for the build too: test discovery runs the test programs.
+(
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
+  export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$suppressions/ubsan.supp"
+  cmake --build "$asan" -j"$jobs"
   run_tests "$asan"
+)
 
 echo "== ThreadSanitizer, threaded tests"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDAL_SANITIZE=thread \
   -DQUENDAL_BUILD_BENCH=OFF
-cmake --build "$tsan" -j"$jobs" --target quendal_threaded_tests
-TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp" \
+(
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp"
+  cmake --build "$tsan" -j"$jobs" --target quendal_threaded_tests
   run_tests "$tsan" -L threaded --no-tests=error
+)
 
 echo "All tests passed in the normal, ASan+UBSan and TSan builds."

@@ -7,6 +7,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools
   libcrypto++-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

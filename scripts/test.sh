@@ -7,3 +7,6 @@ bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 600
+
+# Fuzz targets: their own clang build, each run for a bounded time.
+bash "$root/fuzz/run.sh"

@@ -18,11 +18,17 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DQUENDAL_BUILD_FUZZ=ON 
 cmake --build "$build" --target quendal_fuzz -j"${QUENDAL_JOBS:-$(nproc)}"
 
 work="$(mktemp -d)"
+# The targets write their scratch files under TMPDIR; memory is faster than
+# disk. A target that fails leaves its files behind: this folder goes anyway.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  scratch="$(mktemp -d /dev/shm/quendal-fuzz.XXXXXX)"
+else
+  scratch="$work/scratch" && mkdir "$scratch"
+fi
+trap 'rm -rf "$work" "$scratch"' EXIT
+export TMPDIR="$scratch"
 findings="$build/fuzz-findings"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$findings"
-# The targets write their scratch files here; memory is faster than disk.
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export UBSAN_OPTIONS="print_stacktrace=1"
 
 failed=()

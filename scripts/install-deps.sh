@@ -13,6 +13,10 @@ packages=(
   clang-format-14
   # Fonts for the offscreen and virtual-display runs, which bring none.
   fonts-dejavu-core
+  # The fuzz targets: libFuzzer comes with clang.
+  clang-14 libclang-rt-14-dev
+  # The real program in a real X server, driven as a user would.
+  xvfb xdotool xclip python3
 )
 
 missing=()

@@ -51,4 +51,10 @@ cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDAL_SANITIZE
   run_tests "$tsan" -L threaded --no-tests=error
 )
 
-echo "All tests passed in the normal, ASan+UBSan and TSan builds."
+echo "== The program in a real X server"
+bash "$root/tests/e2e/xvfb_main_road.sh" "$build/app/quendal"
+
+echo "== Fuzz targets: their own clang build, each run for a bounded time"
+bash "$root/fuzz/run.sh"
+
+echo "All tests passed: normal, ASan+UBSan and TSan builds, the program under Xvfb, the fuzz targets."

@@ -104,6 +104,8 @@ public:
             = makeTextFrame(frameAbout, "frameVersion", "verticalLayoutVersion", verticalLayoutVersion);
         labelVersion = makeLabel(frameVersion, verticalLayoutVersion, "labelVersion");
         labelCopyright = makeLabel(frameVersion, verticalLayoutVersion, "labelCopyright");
+        // The legal notice is longer than the text column of the dialog's width.
+        labelCopyright->setWordWrap(true);
         verticalLayoutAbout->addWidget(frameVersion);
 
         frameHomePage

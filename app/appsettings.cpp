@@ -2,6 +2,8 @@
 
 #include "foundation/util/product.h"
 
+#include <limits>
+
 namespace kestrow {
 
 namespace {
@@ -45,10 +47,11 @@ std::optional<int> settingsToInt(const QVariant &value)
     if (isMissing(value))
         return std::nullopt;
     bool ok = false;
-    const int result = value.toInt(&ok);
-    if (!ok)
+    // Through 64 bits: QVariant would wrap a text beyond the int range.
+    const qlonglong result = value.toLongLong(&ok);
+    if (!ok || result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max())
         return std::nullopt;
-    return result;
+    return static_cast<int>(result);
 }
 
 std::optional<quint32> settingsToUInt(const QVariant &value)

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what building and testing Quendal needs on Debian 12 (run as root).
+# Installs what building, testing and running Quendal needs on Debian 12.
+# Only missing packages are installed; a user who is not root is asked for
+# sudo for that step alone.
 set -euo pipefail
 
 packages=(
@@ -7,6 +9,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools
   libcrypto++-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Fonts for the offscreen and virtual-display runs, which bring none.
+  fonts-dejavu-core
 )
 
 missing=()
@@ -16,7 +20,10 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -1,25 +1,21 @@
-// The main of every application GUI test: each test process gets its own
-// empty settings and data folders, an offscreen Qt application that knows
-// who it is, and the program's translator, as the program's start-up gives.
+// The main of the dialog and options tests: fresh settings and data folders
+// per process, then an offscreen application that knows who it is and
+// translates through the program's translator, as the program's start-up
+// sets it up.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <cstdlib>
 
+#include "app/resources/resources.h"
+#include "app_test_support.h"
 #include "foundation/i18n/apptranslator.h"
 #include "foundation/i18n/strbundle.h"
 #include "foundation/util/product.h"
 
 int main(int argc, char **argv)
 {
-    // Set before anything reads them: Qt keeps the settings folder once found.
-    QTemporaryDir config;
-    QTemporaryDir data;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    quendal_test::setUpTestFolders();
 
     QCoreApplication::setOrganizationName(QString::fromUtf8(kestrow::OrganizationName));
     QCoreApplication::setOrganizationDomain(QString::fromUtf8(kestrow::OrganizationName));
@@ -28,11 +24,11 @@ int main(int argc, char **argv)
     kestrow::i18n::getStrBundleMgr()->setBundleName(kestrow::ThisProduct.name);
     kestrow::i18n::getStrBundleMgr()->loadLocale("en", "US", true);
 
+    ::testing::InitGoogleTest(&argc, argv);
+    thisapp::initResources();
     QApplication app(argc, argv);
     MyTranslator translator;
     QApplication::installTranslator(&translator);
-
-    ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     QApplication::removeTranslator(&translator);
     return result;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -37,8 +38,11 @@ QString languagesFolder()
     return QStringLiteral(QUENDAL_LANGUAGES_DIR);
 }
 
-// Every (context, source) that lupdate finds in app/.
-std::set<TextKey> collectSourceTexts(QString &error)
+// Every (context, source) that lupdate finds in app/. A tr() that lupdate
+// cannot place in a class (a helper in a namespace that passes the class's
+// context on) comes under the namespace's name; those names go to
+// unplacedContexts.
+std::set<TextKey> collectSourceTexts(QString &error, std::set<std::string> &unplacedContexts)
 {
     std::set<TextKey> texts;
     QTemporaryDir dir;
@@ -51,6 +55,10 @@ std::set<TextKey> collectSourceTexts(QString &error)
         error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAllStandardError());
         return texts;
     }
+    const QString warnings = QString::fromLocal8Bit(lupdate.readAllStandardError());
+    const QRegularExpression unplaced(QStringLiteral("Class '([^']+)' lacks Q_OBJECT macro"));
+    for (auto it = unplaced.globalMatch(warnings); it.hasNext();)
+        unplacedContexts.insert(it.next().captured(1).toStdString());
     QFile file(ts);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("no .ts file");
@@ -75,7 +83,8 @@ std::set<TextKey> collectSourceTexts(QString &error)
 TEST(ProgramLanguages, RussianFileTranslatesEveryTextOfTheCode)
 {
     QString error;
-    const std::set<TextKey> texts = collectSourceTexts(error);
+    std::set<std::string> unplacedContexts;
+    const std::set<TextKey> texts = collectSourceTexts(error, unplacedContexts);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     // The windows and dialogs are there: a scan that found nothing proves nothing.
     ASSERT_GT(texts.size(), 50u);
@@ -86,10 +95,22 @@ TEST(ProgramLanguages, RussianFileTranslatesEveryTextOfTheCode)
         QDir(languagesFolder()).filePath(QStringLiteral("quendal_ru.tr")).toStdString(), &collector);
     ASSERT_TRUE(result.isOk());
 
+    auto translated = [&collector](const TextKey &text) {
+        const auto found = collector.entries.find(text);
+        return found != collector.entries.end() && !found->second.empty();
+    };
+    // Where lupdate could not tell the context, the text must have a
+    // translation in some context.
+    auto translatedSomewhere = [&collector](const std::string &source) {
+        for (const auto &[key, translation] : collector.entries)
+            if (key.second == source && !translation.empty())
+                return true;
+        return false;
+    };
     std::string missing;
     for (const TextKey &text : texts) {
-        const auto found = collector.entries.find(text);
-        if (found == collector.entries.end() || found->second.empty())
+        const bool unplaced = unplacedContexts.count(text.first) != 0;
+        if (unplaced ? !translatedSomewhere(text.second) : !translated(text))
             missing += "  " + text.first + " | " + text.second + "\n";
     }
     EXPECT_TRUE(missing.empty()) << "No Russian text for:\n" << missing;

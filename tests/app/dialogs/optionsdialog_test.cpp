@@ -95,7 +95,7 @@ TEST_F(OptionsDialogTest, FirstShowLoadsTheGivenValues)
     EXPECT_TRUE(widget<QCheckBox>("checkBoxInWndFontBold")->isChecked());
     EXPECT_EQ(widget<QComboBox>("comboBoxOutWndFontSize")->currentText(), QStringLiteral("9"));
     EXPECT_EQ(widget<QLabel>("labelVersion")->text(), QStringLiteral("Quendal v2.0.3.141"));
-    EXPECT_TRUE(widget<QPushButton>("buttonCancel")->hasFocus() || !dialog.isActiveWindow());
+    EXPECT_EQ(dialog.focusWidget(), widget<QPushButton>("buttonCancel"));
 }
 
 TEST_F(OptionsDialogTest, OkReadsEveryWidgetBack)

@@ -20,6 +20,7 @@
 #include "app/mainwindow/selectalgframe.h"
 #include "app/mainwindow/ui_mainwindow.h"
 #include "app/mainwindow/windowstyle.h"
+#include "app/resources/resources.h"
 #include "crypto/cryptopp/catalogue.h"
 #include "foundation/logger/logger.h"
 #include "foundation/util/product.h"
@@ -42,6 +43,8 @@ CMainWindow::CMainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::WindowFlags())
     , ui(new Ui::CMainWindow)
 {
+    // The form's icons come from the compiled-in resources.
+    thisapp::initResources();
     setStopRequested(false);
     {
         std::lock_guard<decltype(firstShow)> guard(firstShow);

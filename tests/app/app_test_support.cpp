@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -87,6 +88,13 @@ void writeSettingsFixture(const QString &lines)
     file.write("[General]\n");
     file.write(lines.toUtf8());
     file.write("\n");
+    // Qt re-reads a settings file only when its size or time has changed:
+    // two fixtures of one size written within one clock tick would look the
+    // same, so every fixture gets a time of its own.
+    file.flush();
+    static QDateTime stamp = QDateTime::currentDateTime();
+    stamp = stamp.addSecs(1);
+    file.setFileTime(stamp, QFileDevice::FileModificationTime);
 }
 
 void removeSettingsFile()

@@ -10,6 +10,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -174,11 +175,27 @@ TEST_F(MainWindowOptionsTest, ApplySwitchesAlgorithmAndLanguageAtOnce)
         // The dialog's own texts follow at once.
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Параметры"));
         EXPECT_EQ(child<QPushButton>(dialog, "buttonCancel")->text(), QStringLiteral("Отмена"));
+        EXPECT_EQ(
+            child<QLabel>(dialog, "labelHomePage")->text(), QStringLiteral("Домашняя страница Quendal:"));
         child<QPushButton>(dialog, "buttonCancel")->click();
     });
     // Applied options stay applied after Cancel.
     EXPECT_EQ(optionsActionText(window.get()), QStringLiteral("Параметры"));
     EXPECT_EQ(stored("DefaultCryptoHashAlgorithm").toInt(), 303);
+
+    // The other dialogs speak the new language too.
+    onModalDialog<CAboutDialog>([](CAboutDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("О программе"));
+        EXPECT_EQ(child<QLabel>(dialog, "labelDonate")->text(), QStringLiteral("Поддержать Quendal:"));
+        dialog->accept();
+    });
+    window->onUiAbout();
+    onModalDialog<CSelectAlgorithmDialog>([](CSelectAlgorithmDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Выбор алгоритма"));
+        EXPECT_EQ(child<QLabel>(dialog, "labelSelectAlg")->text(), QStringLiteral("Алгоритм: MD5"));
+        dialog->reject();
+    });
+    window->onUiSelectHashAlgorithm();
 }
 
 TEST_F(MainWindowOptionsTest, CancelLeavesEverythingAsItWas)

@@ -21,10 +21,12 @@
 #include "app/appsettings.h"
 #include "app/dialogs/aboutdialog.h"
 #include "app/dialogs/optionsdialog.h"
+#include "app/mainwindow/applyoptions.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/selectalgorithmdialog.h"
 #include "foundation/i18n/strbundle.h"
 #include "foundation/logger/logger.h"
+#include "tests/app/support/fakes.h"
 #include "tests/app/support/gui_test.h"
 
 namespace {
@@ -326,6 +328,69 @@ TEST_F(MainWindowOptionsTest, AboutCommandRunsTheAboutDialog)
     });
     window->onUiAbout();
     EXPECT_TRUE(ran);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ApplyOptions, LanguageChangeIsNeededUnlessTheStoredLocaleIsTheChosenOne)
+{
+    struct Case
+    {
+        QVariant stored; // invalid: no key
+        uint32_t chosen;
+        bool needed;
+    };
+    const Case cases[] = {
+        {QVariant(), 1033, false}, // the default is en-US
+        {QVariant(), 1049, true},
+        {1049, 1049, false},
+        {1049, 1033, true},
+        {9999, 1033, true}, // no row has it: counts as a change, so en-US is loaded and stored
+        {QStringLiteral("ru"), 1033, true},
+    };
+    for (const Case &c : cases) {
+        CAppSettings settings;
+        settings.remove(QStringLiteral("LocaleId"));
+        if (c.stored.isValid())
+            settings.setValue(QStringLiteral("LocaleId"), c.stored);
+        EXPECT_EQ(thisapp::isLanguageChangeNeeded(settings, c.chosen), c.needed)
+            << c.stored.toString().toStdString() << " -> " << c.chosen;
+    }
+}
+
+TEST(ApplyOptions, StoredDefaultAlgorithmMustBeInTheList)
+{
+    quendal::test::FakeAlgorithmProvider provider;
+    struct Case
+    {
+        QVariant library;
+        QVariant algorithm;
+        thisapp::SHashAlgId expected; // {-1, -1}: left as it was
+    };
+    const Case cases[] = {
+        {300, 105, {300, 105}},
+        {QVariant(), QVariant(), {1, 11}}, // the defaults of the two keys
+        {10, 11, {-1, -1}}, // an accepted library without this algorithm
+        {300, 1, {-1, -1}},
+        {1, 302, {-1, -1}},
+        {QStringLiteral("one"), 11, {-1, -1}},
+    };
+    for (const Case &c : cases) {
+        CAppSettings settings;
+        settings.setValue(QStringLiteral("UseDefaultAlgorithmAtStarting"), false);
+        settings.remove(QStringLiteral("DefaultCryptoLibrary"));
+        settings.remove(QStringLiteral("DefaultCryptoHashAlgorithm"));
+        if (c.library.isValid())
+            settings.setValue(QStringLiteral("DefaultCryptoLibrary"), c.library);
+        if (c.algorithm.isValid())
+            settings.setValue(QStringLiteral("DefaultCryptoHashAlgorithm"), c.algorithm);
+        thisapp::SHashAlgId key {-1, -1};
+        thisapp::loadStoredDefaultAlgorithm(settings, &provider, key);
+        EXPECT_EQ(key, c.expected) << c.library.toString().toStdString() << "/"
+                                   << c.algorithm.toString().toStdString();
+    }
 }
 
 } // namespace

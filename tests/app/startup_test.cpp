@@ -24,6 +24,8 @@ struct SeenAtStart
     QString title;
     QString stopText;
     QString caption;
+    QStringList libraryPaths;
+    QString programFolder;
 };
 
 // Runs the program until its window is shown, then ends the loop with code.
@@ -35,6 +37,8 @@ int runUntilShown(int code, SeenAtStart *seen = nullptr)
             seen->stopText = window.findChild<QAction *>(QStringLiteral("actionHash_stop"))->text();
             seen->caption = window.findChild<QLabel *>(QStringLiteral("labelInputTextCaption"))->text();
             seen->title = window.windowTitle();
+            seen->libraryPaths = QCoreApplication::libraryPaths();
+            seen->programFolder = QCoreApplication::applicationDirPath();
         }
         QTimer::singleShot(0, [code] { QCoreApplication::exit(code); });
     });
@@ -87,6 +91,9 @@ TEST(Startup, EnglishWithoutAStoredLanguage)
     EXPECT_EQ(seen.title, QStringLiteral("Quendal v2.0.3.141"));
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Kestrow"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quendal"));
+    // Qt keeps only library paths that exist; "platforms" and "imageformats"
+    // are not beside the test program.
+    EXPECT_TRUE(seen.libraryPaths.contains(seen.programFolder));
 }
 
 TEST(Startup, ReturnsTheExitCodeOfTheEventLoop)

@@ -259,6 +259,8 @@ TEST_F(MainWindowOptionsTest, ColoursAndFontsSurviveARestart)
     // The next dialog shows what the windows show.
     withOptions([](COptionsDialog *dialog) {
         EXPECT_EQ(child<QComboBox>(dialog, "comboBoxInWndFontSize")->currentText(), QStringLiteral("17"));
+        EXPECT_EQ(dialog->getInputWindowBkgColor(), QColor(0x12, 0x34, 0x56));
+        EXPECT_EQ(dialog->getOutputWindowTextColor(), QColor(0xfe, 0xdc, 0xba));
         EXPECT_TRUE(child<QCheckBox>(dialog, "checkBoxInWndFontBold")->isChecked());
         child<QPushButton>(dialog, "buttonCancel")->click();
     });

@@ -9,6 +9,8 @@ packages=(
   qtbase5-dev qtbase5-dev-tools
   libcrypto++-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # lupdate: the translation test collects the program's texts with it.
+  qttools5-dev qttools5-dev-tools
   # Fonts for the offscreen and virtual-display runs, which bring none.
   fonts-dejavu-core
 )

@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # One pinned major version: another one formats some constructs otherwise.
   clang-format-14
+  # lupdate: the translation test collects the program's texts with it.
+  qttools5-dev qttools5-dev-tools
   # Fonts for the offscreen and virtual-display runs, which bring none.
   fonts-dejavu-core
   # The fuzz targets: libFuzzer comes with clang.

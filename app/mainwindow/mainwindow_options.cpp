@@ -2,10 +2,79 @@
 
 #include "app/mainwindow/mainwindow.h"
 
-void CMainWindow::onUiShowOptions() { }
+#include <QDialog>
+#include <QPlainTextEdit>
 
-void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &) { }
+#include "app/appsettings.h"
+#include "app/dialogs/aboutdialog.h"
+#include "app/dialogs/optionsdialog.h"
+#include "app/mainwindow/applyoptions.h"
+#include "app/mainwindow/selectalgframe.h"
+#include "app/mainwindow/selectalgorithmdialog.h"
+#include "app/mainwindow/ui_mainwindow.h"
+#include "foundation/logger/logger.h"
 
-void CMainWindow::onUiSelectHashAlgorithm() { }
+void CMainWindow::onUiShowOptions()
+{
+    COptionsDialog dialog(this);
+    dialog.setLocaleCallback(static_cast<kestrow::CBaseApp *>(this));
+    dialog.setAlgorithmProvider(this);
+    dialog.setOptionsChangedHandler(this);
+    {
+        CAppSettings settings;
+        thisapp::presetOptionsFromSettings(dialog, settings, this);
+    }
+    dialog.setLogFilePath(getLogFilePath());
+    dialog.setTranslationListProvider(static_cast<kestrow::CBaseApp *>(this));
+    thisapp::presetWindowOptions(dialog, ui->plainTextEditInput, ui->plainTextEditHashHex);
+    if (dialog.exec() == QDialog::Accepted)
+        static_cast<thisapp::IAppOptionsChanged *>(this)->onAppOptionsChanged(
+            thisapp::collectDialogOptions(dialog));
+}
 
-void CMainWindow::onUiAbout() { }
+void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &options)
+{
+    CAppSettings settings;
+    thisapp::writeOptionsToSettings(settings, options);
+    if (thisapp::storeDefaultAlgorithm(settings, options, this) && selectAlgFrame != nullptr)
+        selectAlgFrame->selectAlgorithm(options.defaultAlgorithm);
+    kestrow::logger::LogSender<char>::instance()->setMaxLevel(options.logLevel);
+    setFileLoggerEnabled(options.useLogFile);
+    thisapp::applyTextWindowOptions(ui->plainTextEditInput, options.inputWindowTextColor,
+        options.inputWindowBkgColor, options.inputWindowFontName, options.inputWindowFontSize,
+        options.inputWindowFontBold);
+    for (QWidget *output : {static_cast<QWidget *>(ui->plainTextEditHashHex),
+             static_cast<QWidget *>(ui->plainTextEditHashBase64)})
+        thisapp::applyTextWindowOptions(output, options.outputWindowTextColor, options.outputWindowBkgColor,
+            options.outputWindowFontName, options.outputWindowFontSize, options.outputWindowFontBold);
+
+    if (!thisapp::isLanguageChangeNeeded(settings, options.localeId)
+        || !thisapp::loadLanguage(options.localeId))
+        return;
+    settings.setValue(thisapp::KeyLocaleId, static_cast<qulonglong>(options.localeId));
+    ui->retranslateUi(this);
+    if (selectAlgFrame != nullptr)
+        selectAlgFrame->retranslate();
+    printInputTextDetails();
+    setWindowTitle(getApplicationTitle());
+}
+
+void CMainWindow::onUiSelectHashAlgorithm()
+{
+    CSelectAlgorithmDialog dialog(this);
+    dialog.setAlgorithmProvider(this);
+    dialog.setSelectedAlgorithm(thisapp::getInitialDialogAlgorithm(this));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const thisapp::SHashAlgId key = dialog.getSelectedAlgorithm();
+    CAppSettings settings;
+    if (thisapp::acceptSelectedAlgorithm(settings, key, dialog.getUseAsDefault(), this)
+        && selectAlgFrame != nullptr)
+        selectAlgFrame->selectAlgorithm(key);
+}
+
+void CMainWindow::onUiAbout()
+{
+    CAboutDialog dialog(this);
+    dialog.exec();
+}

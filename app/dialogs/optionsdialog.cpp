@@ -1,0 +1,454 @@
+#include "app/dialogs/optionsdialog.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QShowEvent>
+#include <QTableWidget>
+
+#include "app/dialogs/aboutdialog.h"
+#include "app/dialogs/ui_optionsdialog.h"
+#include "app/mainwindow/windowstyle.h"
+#include "foundation/i18n/locale.h"
+#include "foundation/logger/logger.h"
+
+namespace {
+
+constexpr uint32_t EnglishUnitedStatesLcid = 1033;
+
+// A weight above this counts as bold (QFont::Normal is 50, DemiBold 63).
+constexpr int BoldWeightThreshold = 57;
+
+bool isLocaleTableLcid(uint32_t lcid)
+{
+    kestrow::i18n::internal::Locale<char> row;
+    return lcid <= static_cast<uint32_t>(INT32_MAX)
+        && kestrow::i18n::findLocaleById(row, static_cast<int>(lcid)) && row.lcid == static_cast<int>(lcid);
+}
+
+int fontSizeOf(const QFont &font)
+{
+    return font.pointSize() >= 1 ? font.pointSize() : font.pixelSize();
+}
+
+// The LCID an item holds, when it holds one of the locale table.
+bool itemLocaleId(QComboBox *box, int index, uint32_t &lcid)
+{
+    if (index < 0 || index >= box->count())
+        return false;
+    const QVariant data = box->itemData(index);
+    if (!data.isValid())
+        return false;
+    const uint32_t value = data.toUInt();
+    if (!isLocaleTableLcid(value))
+        return false;
+    lcid = checkLocaleId(value);
+    return true;
+}
+
+} // namespace
+
+uint32_t checkLocaleId(uint32_t lcid)
+{
+    return isLocaleTableLcid(lcid) ? lcid : EnglishUnitedStatesLcid;
+}
+
+QUrl makeLogFolderUrl(const QString &logFilePath)
+{
+    if (logFilePath.isEmpty())
+        return QUrl();
+    const QString folder = QFileInfo(logFilePath).absolutePath();
+    if (!QDir(folder).exists())
+        return QUrl();
+    return QUrl::fromLocalFile(folder);
+}
+
+void selectComboItemByText(QComboBox *box, const QString &text)
+{
+    if (box == nullptr || text.isEmpty() || box->count() == 0)
+        return;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void selectComboItemByData(QComboBox *box, int value)
+{
+    if (box == nullptr || value <= 0 || box->count() == 0)
+        return;
+    for (int i = 0; i < box->count(); ++i) {
+        const QVariant data = box->itemData(i, Qt::UserRole);
+        bool converted = false;
+        if (data.isValid() && data.toInt(&converted) == value && converted) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+COptionsDialog::COptionsDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::COptionsDialog)
+{
+    firstShow.value = true;
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    inputWindowBkgColor = outputWindowBkgColor = QColor(255, 255, 255);
+    inputWindowTextColor = outputWindowTextColor = QColor(0, 0, 0);
+    inputWindowFontName = outputWindowFontName = font().family();
+    inputWindowFontSize = outputWindowFontSize = fontSizeOf(font());
+    inputWindowFontBold = outputWindowFontBold = false;
+
+    // The combo box shows the list widget as its popup, so the items keep
+    // their key data exactly as the list helpers store it.
+    algorithmList = new QListWidget(this);
+    ui->comboBoxDefaultAlg->setModel(algorithmList->model());
+    ui->comboBoxDefaultAlg->setView(algorithmList);
+
+    QTableWidget *table = ui->tableWidgetShortcutKeys;
+    table->setColumnCount(2);
+    table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Shortcut key")));
+    table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
+    table->setColumnWidth(0, 150);
+    table->setColumnWidth(1, 400);
+    table->setRowCount(3);
+    table->verticalHeader()->setDefaultSectionSize(25);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSortingEnabled(false);
+    table->horizontalHeader()->setVisible(false);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setHighlightSections(false);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setFrameShadow(QFrame::Plain);
+    table->setShowGrid(true);
+    const QString keys[] = {QStringLiteral("F5"), QStringLiteral("F8"), QStringLiteral("Ctrl+F8 (Cmd+F8)")};
+    const QString descriptions[]
+        = {tr("Start calculation"), tr("Stop calculation"), tr("Clear entered data")};
+    for (int row = 0; row < 3; ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(keys[row]));
+        table->setItem(row, 1, new QTableWidgetItem(descriptions[row]));
+    }
+
+    for (const auto &level : kestrow::logger::LogLevelTable)
+        ui->comboBoxLogLevel->addItem(QString::fromUtf8(level.longName), level.level);
+
+    for (int size : thisapp::FontSizeTable) {
+        ui->comboBoxInWndFontSize->addItem(QString::number(size), size);
+        ui->comboBoxOutWndFontSize->addItem(QString::number(size), size);
+    }
+
+    connect(ui->buttonApply, &QPushButton::clicked, this, &COptionsDialog::onUiApply);
+    connect(ui->buttonOk, &QPushButton::clicked, this, &COptionsDialog::onUiOk);
+    connect(ui->buttonCancel, &QPushButton::clicked, this, &COptionsDialog::onUiCancel);
+    connect(ui->comboBoxLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &COptionsDialog::onUiLanguageChanged);
+    connect(ui->labelEmailUrl, &QLabel::linkActivated, this, &COptionsDialog::onUiSupportEmailClicked);
+    connect(ui->labelViewLogFile, &QLabel::linkActivated, this, &COptionsDialog::onUiViewLogFileClicked);
+    connect(ui->buttonInWndTextColor, &QPushButton::clicked, this,
+        &COptionsDialog::onUiSelectInputWindowTextColor);
+    connect(
+        ui->buttonInWndBkgColor, &QPushButton::clicked, this, &COptionsDialog::onUiSelectInputWindowBkgColor);
+    connect(ui->buttonOutWndTextColor, &QPushButton::clicked, this,
+        &COptionsDialog::onUiSelectOutputWindowTextColor);
+    connect(ui->buttonOutWndBkgColor, &QPushButton::clicked, this,
+        &COptionsDialog::onUiSelectOutputWindowBkgColor);
+    connect(ui->buttonDefaultWinSettings, &QPushButton::clicked, this,
+        &COptionsDialog::onUiSetDefaultWindowsSettings);
+}
+
+COptionsDialog::~COptionsDialog()
+{
+    delete ui;
+}
+
+void COptionsDialog::showEvent(QShowEvent *)
+{
+    firstShow.lock();
+    const bool first = firstShow.value;
+    firstShow.unlock();
+    firstShow.lock();
+    firstShow.value = false;
+    firstShow.unlock();
+    if (first)
+        loadWidgetValues();
+}
+
+void COptionsDialog::loadWidgetValues()
+{
+    const int colorButtonHeight = ui->gviewInWndBkgColor->height() + 2;
+    for (QPushButton *button : {ui->buttonInWndBkgColor, ui->buttonInWndTextColor, ui->buttonOutWndBkgColor,
+             ui->buttonOutWndTextColor})
+        button->setFixedSize(48, colorButtonHeight);
+
+    fillAboutTab();
+    thisapp::fillAlgorithmList(algorithmProvider, algorithmList, true);
+
+    ui->checkBoxClearResultIfInputTextChanged->setChecked(clearResultIfInputTextChanged);
+    thisapp::selectComboAlgorithm(ui->comboBoxDefaultAlg, defaultAlgorithm);
+    ui->checkBoxSetDefaultAlg->setChecked(useDefaultAlgorithmAtStarting);
+    ui->checkBoxHideSha3Old->setChecked(hideSha3Old);
+
+    if (whatCopyToClipboard == 0 || whatCopyToClipboard == 1)
+        ui->radioButtonAutocopyNothing->setChecked(true);
+    else if (whatCopyToClipboard == 2)
+        ui->radioButtonAutocopyHex->setChecked(true);
+    else if (whatCopyToClipboard == 4)
+        ui->radioButtonAutocopyBase64->setChecked(true);
+
+    for (int i = 0; i < ui->comboBoxLogLevel->count(); ++i) {
+        const QVariant data = ui->comboBoxLogLevel->itemData(i);
+        if (data.isValid() && data.toInt() == logLevel) {
+            ui->comboBoxLogLevel->setCurrentIndex(i);
+            break;
+        }
+    }
+
+    ui->checkBoxUseLogFile->setChecked(useLogFile);
+    ui->lineEditLogFile->setText(logFilePath);
+
+    if (ui->tableWidgetShortcutKeys->rowCount() > 1)
+        ui->tableWidgetShortcutKeys->selectRow(1);
+
+    fillLanguageList();
+
+    setColorPreview(ui->gviewInWndBkgColor, inputWindowBkgColor);
+    setColorPreview(ui->gviewInWndTextColor, inputWindowTextColor);
+    setColorPreview(ui->gviewOutWndBkgColor, outputWindowBkgColor);
+    setColorPreview(ui->gviewOutWndTextColor, outputWindowTextColor);
+    selectComboItemByText(ui->fontComboBoxInWnd, inputWindowFontName);
+    selectComboItemByData(ui->comboBoxInWndFontSize, inputWindowFontSize);
+    ui->checkBoxInWndFontBold->setChecked(inputWindowFontBold);
+    selectComboItemByText(ui->fontComboBoxOutWnd, outputWindowFontName);
+    selectComboItemByData(ui->comboBoxOutWndFontSize, outputWindowFontSize);
+    ui->checkBoxOutWndFontBold->setChecked(outputWindowFontBold);
+
+    ui->labelViewLogFile->setText(makeLinkHtml(tr("View log file"), QStringLiteral("#")));
+    ui->buttonCancel->setFocus(Qt::OtherFocusReason);
+}
+
+void COptionsDialog::fillLanguageList()
+{
+    QComboBox *box = ui->comboBoxLanguage;
+    box->clear();
+    if (translationListProvider == nullptr)
+        return;
+    for (int i = 0; i < translationListProvider->getTranslationCount(); ++i) {
+        kestrow::i18n::internal::Translation<char> entry;
+        kestrow::i18n::internal::Locale<char> row;
+        if (translationListProvider->getTranslation(entry, i)
+            && kestrow::i18n::findLocaleByCode(row, entry.language, entry.country))
+            box->addItem(QString::fromStdString(row.displayName), static_cast<uint32_t>(row.lcid));
+    }
+    // Without an item for the given language the program shows English, so
+    // English is what the list shows too: OK must not switch to whatever
+    // language happens to be listed first.
+    for (uint32_t wanted : {localeId, EnglishUnitedStatesLcid}) {
+        const int index = box->findData(wanted);
+        if (index >= 0) {
+            box->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+void COptionsDialog::readWidgetValues()
+{
+    localeId = EnglishUnitedStatesLcid;
+    uint32_t lcid = 0;
+    if (ui->comboBoxLanguage->count() > 0
+        && itemLocaleId(ui->comboBoxLanguage, ui->comboBoxLanguage->currentIndex(), lcid))
+        localeId = lcid;
+
+    defaultAlgorithm = thisapp::getCurrentComboAlgorithmId(ui->comboBoxDefaultAlg);
+    useDefaultAlgorithmAtStarting = ui->checkBoxSetDefaultAlg->isChecked();
+    hideSha3Old = ui->checkBoxHideSha3Old->isChecked();
+    clearResultIfInputTextChanged = ui->checkBoxClearResultIfInputTextChanged->isChecked();
+
+    if (ui->radioButtonAutocopyHex->isChecked())
+        whatCopyToClipboard = 2;
+    else if (ui->radioButtonAutocopyBase64->isChecked())
+        whatCopyToClipboard = 4;
+    else
+        whatCopyToClipboard = 1;
+
+    logLevel = 0;
+    const int levelIndex = ui->comboBoxLogLevel->currentIndex();
+    if (ui->comboBoxLogLevel->count() > 0 && levelIndex >= 0) {
+        const QVariant data = ui->comboBoxLogLevel->itemData(levelIndex);
+        if (data.isValid() && kestrow::logger::isValidLogLevel(data.toInt()))
+            logLevel = data.toInt();
+    }
+
+    useLogFile = ui->checkBoxUseLogFile->isChecked();
+
+    inputWindowFontName = ui->fontComboBoxInWnd->currentFont().family();
+    inputWindowFontSize = ui->comboBoxInWndFontSize->currentIndex() >= 0
+        ? ui->comboBoxInWndFontSize->currentData().toInt()
+        : 0;
+    inputWindowFontBold = ui->checkBoxInWndFontBold->isChecked();
+    outputWindowFontName = ui->fontComboBoxOutWnd->currentFont().family();
+    outputWindowFontSize = ui->comboBoxOutWndFontSize->currentIndex() >= 0
+        ? ui->comboBoxOutWndFontSize->currentData().toInt()
+        : 0;
+    outputWindowFontBold = ui->checkBoxOutWndFontBold->isChecked();
+}
+
+void COptionsDialog::fillOptions(thisapp::SAppOptions &options)
+{
+    readWidgetValues();
+    options.localeId = localeId;
+    options.defaultAlgorithm = defaultAlgorithm;
+    options.useDefaultAlgorithmAtStarting = useDefaultAlgorithmAtStarting;
+    options.hideSha3Old = hideSha3Old;
+    options.clearResultIfInputTextChanged = clearResultIfInputTextChanged;
+    options.whatCopyToClipboard = whatCopyToClipboard;
+    options.logLevel = logLevel;
+    options.useLogFile = useLogFile;
+    options.inputWindowBkgColor = inputWindowBkgColor;
+    options.inputWindowTextColor = inputWindowTextColor;
+    options.inputWindowFontName = inputWindowFontName;
+    options.inputWindowFontSize = inputWindowFontSize;
+    options.inputWindowFontBold = inputWindowFontBold;
+    options.outputWindowBkgColor = outputWindowBkgColor;
+    options.outputWindowTextColor = outputWindowTextColor;
+    options.outputWindowFontName = outputWindowFontName;
+    options.outputWindowFontSize = outputWindowFontSize;
+    options.outputWindowFontBold = outputWindowFontBold;
+}
+
+void COptionsDialog::fillAboutTab()
+{
+    SAboutLabels labels;
+    labels.labelVersion = ui->labelVersion;
+    labels.labelCopyright = ui->labelCopyright;
+    labels.labelHomePage = ui->labelHomePage;
+    labels.labelHomePageUrl = ui->labelHomePageUrl;
+    labels.labelEmail = ui->labelEmail;
+    labels.labelEmailUrl = ui->labelEmailUrl;
+    labels.labelDonate = ui->labelDonate;
+    labels.labelDonateUrl = ui->labelDonateUrl;
+    fillAboutLabels(labels, {tr("%1 home page:"), tr("Support email:"), tr("Donate to the %1:")});
+}
+
+void COptionsDialog::setColorPreview(QGraphicsView *view, const QColor &color)
+{
+    if (view != nullptr)
+        view->setStyleSheet(
+            QStringLiteral("QGraphicsView {background-color: ") + color.name() + QStringLiteral(";}"));
+}
+
+bool COptionsDialog::getSelectedLocaleId(int index, uint32_t &lcid)
+{
+    return itemLocaleId(ui->comboBoxLanguage, index, lcid);
+}
+
+bool COptionsDialog::pickColor(QColor &color, const QString &title, QGraphicsView *preview)
+{
+    const QColor picked = QColorDialog::getColor(color, this, title, QColorDialog::DontUseNativeDialog);
+    if (!picked.isValid())
+        return false;
+    color = picked;
+    setColorPreview(preview, color);
+    return true;
+}
+
+void COptionsDialog::onUiSupportEmailClicked(const QString &)
+{
+    QDesktopServices::openUrl(makeSupportMailUrl(QCoreApplication::applicationName()));
+}
+
+void COptionsDialog::onUiApply()
+{
+    if (optionsChangedHandler == nullptr)
+        return;
+    thisapp::SAppOptions options;
+    fillOptions(options);
+    optionsChangedHandler->onAppOptionsChanged(options);
+    ui->retranslateUi(this);
+    fillAboutTab();
+}
+
+void COptionsDialog::onUiOk()
+{
+    readWidgetValues();
+    accept();
+}
+
+void COptionsDialog::onUiCancel()
+{
+    uint32_t selected = 0;
+    if (getSelectedLocaleId(ui->comboBoxLanguage->currentIndex(), selected) && selected != localeId
+        && localeCallback != nullptr) {
+        kestrow::i18n::internal::Locale<char> row;
+        if (kestrow::i18n::findLocaleById(row, static_cast<int>(localeId)))
+            localeCallback->onLocaleChanged(row.languageCode, row.countryCode, 0);
+    }
+    close();
+}
+
+void COptionsDialog::onUiLanguageChanged(int)
+{
+    // A language chosen in the list takes effect only through Apply or OK.
+}
+
+void COptionsDialog::onUiViewLogFileClicked(const QString &)
+{
+    const QUrl url = makeLogFolderUrl(logFilePath);
+    if (!url.isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+void COptionsDialog::onUiSelectInputWindowTextColor()
+{
+    pickColor(inputWindowTextColor, QStringLiteral("Text color"), ui->gviewInWndTextColor);
+}
+
+void COptionsDialog::onUiSelectInputWindowBkgColor()
+{
+    pickColor(inputWindowBkgColor, QStringLiteral("Background color"), ui->gviewInWndBkgColor);
+}
+
+void COptionsDialog::onUiSelectOutputWindowTextColor()
+{
+    pickColor(outputWindowTextColor, QStringLiteral("Text color"), ui->gviewOutWndTextColor);
+}
+
+void COptionsDialog::onUiSelectOutputWindowBkgColor()
+{
+    pickColor(outputWindowBkgColor, QStringLiteral("Background color"), ui->gviewOutWndBkgColor);
+}
+
+void COptionsDialog::onUiSetDefaultWindowsSettings()
+{
+    const QFont dialogFont = font();
+    const int size = fontSizeOf(dialogFont);
+
+    inputWindowBkgColor = QColor(255, 255, 255);
+    inputWindowTextColor = QColor(0, 0, 0);
+    setColorPreview(ui->gviewInWndBkgColor, inputWindowBkgColor);
+    setColorPreview(ui->gviewInWndTextColor, inputWindowTextColor);
+    selectComboItemByText(ui->fontComboBoxInWnd, dialogFont.family());
+    selectComboItemByData(ui->comboBoxInWndFontSize, size);
+    ui->checkBoxInWndFontBold->setChecked(dialogFont.weight() > BoldWeightThreshold);
+
+    outputWindowBkgColor = QColor(255, 255, 255);
+    outputWindowTextColor = QColor(0, 0, 0);
+    setColorPreview(ui->gviewOutWndBkgColor, outputWindowBkgColor);
+    setColorPreview(ui->gviewOutWndTextColor, outputWindowTextColor);
+    selectComboItemByText(ui->fontComboBoxOutWnd, dialogFont.family());
+    selectComboItemByData(ui->comboBoxOutWndFontSize, size + 1);
+    ui->checkBoxOutWndFontBold->setChecked(true);
+}

@@ -44,7 +44,7 @@ using Access = CMainWindowTestAccess;
 
 // Sanitized builds run several times slower; a shorter storm still crosses
 // every path.
-constexpr int DefaultCycles = QUENDAL_UNDER_SANITIZER ? 150 : 1000;
+constexpr int DefaultCycles = QUENDAL_UNDER_SANITIZER ? 300 : 1000;
 constexpr int MemoryBaselineCycle = 100;
 constexpr long MemoryToleranceBytes = 8L * 1024 * 1024;
 // Generous: a stuck run, not a slow one, is what must fail.
@@ -440,11 +440,19 @@ TEST_F(MainWindowStress, StartStopStorm)
                 "%d invalid inputs refused, %d second Starts refused\n",
         cycles, seconds, tally.finished, tally.canceled, tally.canceledMidRun, tally.invalid, tally.refused);
 
+    // Only the memory bound is skipped here, not the test: the storm's
+    // checks above ran and passed.
+    const char *skipped = nullptr;
     if (QUENDAL_UNDER_SANITIZER)
-        GTEST_SKIP() << "memory bound not checked: the sanitizer's allocator holds freed memory in "
-                        "quarantine and shadow, so the process's size says nothing about leaks";
-    if (cycles <= MemoryBaselineCycle)
-        GTEST_SKIP() << "too few cycles for the memory bound";
+        skipped = "the sanitizer's allocator keeps freed memory in quarantine and shadow, so the "
+                  "process's size says nothing about leaks (the ASan build's LeakSanitizer looks for them)";
+    else if (cycles <= MemoryBaselineCycle)
+        skipped = "too few cycles";
+    if (skipped != nullptr) {
+        std::printf("Memory bound skipped: %s\n", skipped);
+        RecordProperty("memory_bound", std::string("skipped: ") + skipped);
+        return;
+    }
     const long after = settledMemory();
     std::printf("Resident memory: %.1f MiB after %d cycles, %.1f MiB after the storm\n", baseline / 1048576.0,
         MemoryBaselineCycle, after / 1048576.0);

@@ -2,11 +2,11 @@
 // windows, status line and clipboard out. Digests are checked against
 // published vectors, or against Crypto++ applied to the expected bytes.
 
-#include "app/appsettings.h"
 #include "app/dialogs/keyboardshortcutsdialog.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/msgdispatcher.h"
 #include "app/mainwindow/selectalgframe.h"
+#include "mainwindow_run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,27 +32,9 @@
 #include <memory>
 #include <new>
 
-// Readable failure messages for Qt strings.
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-class CMainWindowTestAccess
-{
-public:
-    static kestrow::sync::ILockable &jobLock(CMainWindow &window) { return window.hashData; }
-    static std::shared_ptr<kestrow::crypto::IHash> hash(CMainWindow &window) { return window.hash.get(); }
-    static void setHash(CMainWindow &window, std::shared_ptr<kestrow::crypto::IHash> value)
-    {
-        std::lock_guard<decltype(window.hash)> guard(window.hash);
-        window.hash.value = std::move(value);
-    }
-    static void waitForWorker(CMainWindow &window) { window.hashThread.wait(); }
-};
-
 namespace {
 
+using namespace quendal_test;
 using Access = CMainWindowTestAccess;
 
 // FIPS 180-4, SHA-256 of "abc" and of the empty message.
@@ -60,24 +42,8 @@ const QString AbcHex = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61
 const QString AbcBase64 = "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=";
 const QString EmptyHex = "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855";
 
-const QString Success = "Hash was calculated successfully";
-const QString Canceled = "Hash calculation was canceled";
-const QString AlreadyRunning = "Hash calculation already running.";
-
 constexpr thisapp::SHashAlgId Sha256 {1, 11};
 constexpr thisapp::SHashAlgId Md2 {1, 300};
-
-// `bytes` bytes of ASCII in lines of 100: a single long line would make the
-// editor's layout, not the run, the slow part.
-QString largeText(int bytes)
-{
-    QString text;
-    text.reserve(bytes);
-    while (text.size() < bytes)
-        text += QString(99, QLatin1Char('a')) + QLatin1Char('\n');
-    text.truncate(bytes);
-    return text;
-}
 
 QString sha256HexOf(const std::string &bytes)
 {
@@ -129,74 +95,6 @@ public slots:
 
 public:
     QList<QUrl> urls;
-};
-
-class MainWindowRun : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        {
-            CAppSettings settings;
-            settings.clear();
-        }
-        window = std::make_unique<CMainWindow>();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        input = child<QPlainTextEdit>("plainTextEditInput");
-        hex = child<QPlainTextEdit>("plainTextEditHashHex");
-        base64 = child<QPlainTextEdit>("plainTextEditHashBase64");
-        statusLine = child<QLineEdit>("lineEditProgressBar");
-        input->setFocus();
-    }
-
-    void TearDown() override { window.reset(); }
-
-    template<typename T>
-    T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    void select(const thisapp::SHashAlgId &algorithm)
-    {
-        window->findChild<CSelectAlgFrame *>()->selectAlgorithm(algorithm);
-    }
-
-    void setSetting(const char *key, const QVariant &value)
-    {
-        CAppSettings settings;
-        settings.setValue(QString::fromLatin1(key), value);
-    }
-
-    QString status() const { return statusLine->text(); }
-
-    bool waitForStatus(const QString &text)
-    {
-        return QTest::qWaitFor([&] { return status() == text; }, 20000);
-    }
-
-    // Start with F5 and wait for the run's final status.
-    bool runAndWait(const QString &expectedStatus = Success)
-    {
-        // The status of the previous run must not count for this one.
-        statusLine->clear();
-        QTest::keyClick(input, Qt::Key_F5);
-        return waitForStatus(expectedStatus);
-    }
-
-    QColor statusColor() const { return statusLine->palette().color(QPalette::Text); }
-    QWidget *statusFrame() { return statusLine->parentWidget(); }
-
-    std::unique_ptr<CMainWindow> window;
-    QPlainTextEdit *input = nullptr;
-    QPlainTextEdit *hex = nullptr;
-    QPlainTextEdit *base64 = nullptr;
-    QLineEdit *statusLine = nullptr;
 };
 
 } // namespace

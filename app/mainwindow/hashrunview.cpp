@@ -13,11 +13,6 @@ constexpr int InputFormatText = 1;
 constexpr int InputFormatHex = 100;
 constexpr int InputFormatBase64 = 101;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CMainWindow", text);
-}
-
 } // namespace
 
 EClipboardCopy clipboardCopyChoice(int settingValue)
@@ -43,9 +38,9 @@ int inputFormatOf(bool textChecked, bool hexChecked, bool base64Checked)
 QString inputFormatError(int inputFormat, const std::string &text)
 {
     if (inputFormat == InputFormatHex && !isHexText(text))
-        return tr("Invalid HEX text!");
+        return QCoreApplication::translate("CMainWindow", "Invalid HEX text!");
     if (inputFormat == InputFormatBase64 && !kestrow::isBase64Text(text))
-        return tr("Invalid Base64 text!");
+        return QCoreApplication::translate("CMainWindow", "Invalid Base64 text!");
     return {};
 }
 
@@ -56,13 +51,15 @@ bool isLargeInput(const std::string &text)
 
 QString startedStatusText(const QString &algorithmName)
 {
-    return algorithmName + QStringLiteral(". ") + tr("0.000% processed.");
+    return algorithmName + QStringLiteral(". ")
+        + QCoreApplication::translate("CMainWindow", "0.000% processed.");
 }
 
 QString progressStatusText(const QString &algorithmName, float percent, const SRemainingTime &remaining)
 {
     const QString percentText = QString::asprintf("%.3f", static_cast<double>(percent));
-    return algorithmName + QStringLiteral(". ") + tr("%1% processed").arg(percentText) + QStringLiteral(". ")
+    return algorithmName + QStringLiteral(". ")
+        + QCoreApplication::translate("CMainWindow", "%1% processed").arg(percentText) + QStringLiteral(". ")
         + remainingTimeText(remaining) + QStringLiteral(". ");
 }
 

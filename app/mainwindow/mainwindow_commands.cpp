@@ -52,10 +52,10 @@ void CMainWindow::onUiCopyHashAsBase64()
 
 void CMainWindow::onUiShowHideToolbar()
 {
-    // Between a Stop and the next Start the tool bar stays as it is.
-    if (isStopRequested())
-        return;
-    ui->toolBar->setVisible(ui->toolBar->isHidden());
+    // Between a Stop and the next Start the tool bar stays as it is; the
+    // action has toggled its check mark already, so it is set back to the truth.
+    if (!isStopRequested())
+        ui->toolBar->setVisible(ui->toolBar->isHidden());
     ui->actionTools_showHideToolbar->setChecked(!ui->toolBar->isHidden());
 }
 

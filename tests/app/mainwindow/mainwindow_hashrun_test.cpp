@@ -344,10 +344,13 @@ TEST_F(MainWindowRun, KeyTable)
     QTest::keyClick(window.get(), Qt::Key_F8);
     ASSERT_TRUE(waitForStatus(Canceled));
 
-    // After a Stop the tool bar command waits for the next Start.
+    // After a Stop the tool bar command waits for the next Start, and its
+    // check mark keeps telling the truth.
     auto *toolBar = child<QToolBar>("toolBar");
-    child<QAction>("actionTools_showHideToolbar")->trigger();
+    auto *showHide = child<QAction>("actionTools_showHideToolbar");
+    showHide->trigger();
     EXPECT_TRUE(toolBar->isVisible());
+    EXPECT_TRUE(showHide->isChecked());
 }
 
 TEST_F(MainWindowRun, ClosingTheWindowDuringARunStopsIt)

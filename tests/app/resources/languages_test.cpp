@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -38,11 +37,8 @@ QString languagesFolder()
     return QStringLiteral(QUENDAL_LANGUAGES_DIR);
 }
 
-// Every (context, source) that lupdate finds in app/. A tr() that lupdate
-// cannot place in a class (a helper in a namespace that passes the class's
-// context on) comes under the namespace's name; those names go to
-// unplacedContexts.
-std::set<TextKey> collectSourceTexts(QString &error, std::set<std::string> &unplacedContexts)
+// Every (context, source) that lupdate finds in app/.
+std::set<TextKey> collectSourceTexts(QString &error)
 {
     std::set<TextKey> texts;
     QTemporaryDir dir;
@@ -55,10 +51,6 @@ std::set<TextKey> collectSourceTexts(QString &error, std::set<std::string> &unpl
         error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAllStandardError());
         return texts;
     }
-    const QString warnings = QString::fromLocal8Bit(lupdate.readAllStandardError());
-    const QRegularExpression unplaced(QStringLiteral("Class '([^']+)' lacks Q_OBJECT macro"));
-    for (auto it = unplaced.globalMatch(warnings); it.hasNext();)
-        unplacedContexts.insert(it.next().captured(1).toStdString());
     QFile file(ts);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("no .ts file");
@@ -83,8 +75,7 @@ std::set<TextKey> collectSourceTexts(QString &error, std::set<std::string> &unpl
 TEST(ProgramLanguages, RussianFileTranslatesEveryTextOfTheCode)
 {
     QString error;
-    std::set<std::string> unplacedContexts;
-    const std::set<TextKey> texts = collectSourceTexts(error, unplacedContexts);
+    const std::set<TextKey> texts = collectSourceTexts(error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     // The windows and dialogs are there: a scan that found nothing proves nothing.
     ASSERT_GT(texts.size(), 50u);
@@ -99,20 +90,10 @@ TEST(ProgramLanguages, RussianFileTranslatesEveryTextOfTheCode)
         const auto found = collector.entries.find(text);
         return found != collector.entries.end() && !found->second.empty();
     };
-    // Where lupdate could not tell the context, the text must have a
-    // translation in some context.
-    auto translatedSomewhere = [&collector](const std::string &source) {
-        for (const auto &[key, translation] : collector.entries)
-            if (key.second == source && !translation.empty())
-                return true;
-        return false;
-    };
     std::string missing;
-    for (const TextKey &text : texts) {
-        const bool unplaced = unplacedContexts.count(text.first) != 0;
-        if (unplaced ? !translatedSomewhere(text.second) : !translated(text))
+    for (const TextKey &text : texts)
+        if (!translated(text))
             missing += "  " + text.first + " | " + text.second + "\n";
-    }
     EXPECT_TRUE(missing.empty()) << "No Russian text for:\n" << missing;
 }
 

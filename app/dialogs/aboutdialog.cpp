@@ -83,12 +83,7 @@ void CAboutDialog::onUiSupportEmailClicked(const QString &)
 void CAboutDialog::showEvent(QShowEvent *)
 {
     // The texts are filled once, on the first show only.
-    firstShow.lock();
-    const bool first = firstShow.value;
-    firstShow.unlock();
-    firstShow.lock();
-    firstShow.value = false;
-    firstShow.unlock();
+    const bool first = firstShow.exchange(false);
     if (first)
         fillTexts();
 }

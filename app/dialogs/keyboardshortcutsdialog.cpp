@@ -39,10 +39,7 @@ CkeyboardShortcutInfoDialog::CkeyboardShortcutInfoDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CkeyboardShortcutInfoDialog)
 {
-    {
-        kestrow::sync::ScopedLock lock(&firstShow);
-        firstShow.value = true;
-    }
+    firstShow.value = true;
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(ui->buttonOk, SIGNAL(clicked()), this, SLOT(onUiButtonOkPressed()));
@@ -60,13 +57,7 @@ void CkeyboardShortcutInfoDialog::onUiButtonOkPressed()
 
 void CkeyboardShortcutInfoDialog::showEvent(QShowEvent *)
 {
-    bool first = false;
-    {
-        kestrow::sync::ScopedLock lock(&firstShow);
-        first = firstShow.value;
-        firstShow.value = false;
-    }
-    if (!first)
+    if (!firstShow.exchange(false))
         return;
     // Built once: a later show keeps this text even after a language change.
     ui->textEditDetails->setHtml(buildKeyboardShortcutsHtml(QCoreApplication::applicationName()));

@@ -176,12 +176,7 @@ COptionsDialog::~COptionsDialog()
 
 void COptionsDialog::showEvent(QShowEvent *)
 {
-    firstShow.lock();
-    const bool first = firstShow.value;
-    firstShow.unlock();
-    firstShow.lock();
-    firstShow.value = false;
-    firstShow.unlock();
+    const bool first = firstShow.exchange(false);
     if (first)
         loadWidgetValues();
 }

@@ -239,12 +239,8 @@ void CMainWindow::resizeEvent(QResizeEvent *) { }
 
 void CMainWindow::showEvent(QShowEvent *)
 {
-    {
-        std::lock_guard<decltype(firstShow)> guard(firstShow);
-        if (!firstShow.value)
-            return;
-        firstShow.value = false;
-    }
+    if (!firstShow.exchange(false))
+        return;
 
     auto *sender = kestrow::logger::LogSender<char>::instance();
     if (sender->isEnabled(kestrow::logger::LogLevelDebug))

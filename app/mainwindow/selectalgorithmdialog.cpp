@@ -24,12 +24,7 @@ CSelectAlgorithmDialog::~CSelectAlgorithmDialog()
 
 void CSelectAlgorithmDialog::showEvent(QShowEvent *)
 {
-    firstShow.lock();
-    const bool first = firstShow.value;
-    firstShow.unlock();
-    firstShow.lock();
-    firstShow.value = false;
-    firstShow.unlock();
+    const bool first = firstShow.exchange(false);
     if (!first)
         return;
     thisapp::fillAlgorithmList(provider, ui->listWidgetSelectAlg, true);

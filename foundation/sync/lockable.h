@@ -3,6 +3,7 @@
 // locked for one read or one write at a time.
 
 #include <mutex>
+#include <utility>
 
 namespace kestrow::sync {
 
@@ -56,7 +57,8 @@ private:
 namespace internal {
 
 // A value paired with its own lock. The owner reads or writes `value`
-// between lock() and unlock(); get() is that for a copy.
+// between lock() and unlock(); get() is that for a copy, exchange() a read
+// and a write in one hold (a one-time flag read and cleared, say).
 template<typename L, typename T>
 class SafeData : public ILockable
 {
@@ -69,6 +71,13 @@ public:
     {
         std::lock_guard<SafeData> guard(*this);
         return value;
+    }
+
+    T exchange(T next)
+    {
+        std::lock_guard<SafeData> guard(*this);
+        std::swap(value, next);
+        return next;
     }
 
     L locker;

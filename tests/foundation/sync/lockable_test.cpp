@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace kestrow::sync;
 
@@ -48,6 +49,23 @@ TEST(SafeData, GetWaitsForTheHolderAndSeesItsWrite)
     data.value = "written under the lock";
     data.unlock();
     EXPECT_EQ(reader.get(), "written under the lock");
+}
+
+TEST(SafeData, ExchangeHandsTheValueToExactlyOneOfManyThreads)
+{
+    internal::SafeData<Locker, bool> firstShow;
+    firstShow.value = true;
+    std::atomic<int> winners {0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&] {
+            if (firstShow.exchange(false))
+                ++winners;
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(winners, 1);
+    EXPECT_FALSE(firstShow.get());
 }
 
 namespace {

@@ -146,6 +146,17 @@ void selectListAlgorithm(QListWidget *list, const SHashAlgId &key)
     }
 }
 
+std::optional<SHashAlgId> readStoredAlgorithmKey(QSettings &settings)
+{
+    const std::optional<int> library = kestrow::settingsToInt(
+        kestrow::getSettingsValue(settings, KeyDefaultCryptoLibrary, DefaultHashAlgorithm.libraryId));
+    const std::optional<int> algorithm = kestrow::settingsToInt(
+        kestrow::getSettingsValue(settings, KeyDefaultCryptoHashAlgorithm, DefaultHashAlgorithm.algorithmId));
+    if (!library || !algorithm)
+        return std::nullopt;
+    return SHashAlgId {*library, *algorithm};
+}
+
 bool loadDefaultAlgorithm(SHashAlgId &key)
 {
     CAppSettings settings;
@@ -153,15 +164,11 @@ bool loadDefaultAlgorithm(SHashAlgId &key)
         kestrow::getSettingsValue(settings, KeyUseDefaultAlgorithmAtStarting, true));
     if (!useDefault.value_or(false))
         return false;
-    const std::optional<int> library = kestrow::settingsToInt(
-        kestrow::getSettingsValue(settings, KeyDefaultCryptoLibrary, DefaultHashAlgorithm.libraryId));
-    const std::optional<int> algorithm = kestrow::settingsToInt(
-        kestrow::getSettingsValue(settings, KeyDefaultCryptoHashAlgorithm, DefaultHashAlgorithm.algorithmId));
-    if (!library || !algorithm)
+    const std::optional<SHashAlgId> stored = readStoredAlgorithmKey(settings);
+    if (!stored || !isAcceptedLibraryId(stored->libraryId)
+        || !kestrow::crypto::isHashAlgorithmIdValid(stored->algorithmId))
         return false;
-    if (!isAcceptedLibraryId(*library) || !kestrow::crypto::isHashAlgorithmIdValid(*algorithm))
-        return false;
-    key = {*library, *algorithm};
+    key = *stored;
     return true;
 }
 

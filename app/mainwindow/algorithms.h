@@ -4,12 +4,14 @@
 // read it, and the helpers that keep a key in a list or combo item.
 
 #include <QVariant>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
+class QSettings;
 
 namespace thisapp {
 
@@ -117,6 +119,10 @@ void selectComboAlgorithm(QComboBox *box, const SHashAlgId &key);
 SHashAlgId getListItemAlgorithmId(QListWidgetItem *item);
 SHashAlgId getCurrentListAlgorithmId(QListWidget *list);
 void selectListAlgorithm(QListWidget *list, const SHashAlgId &key);
+
+// The two stored default-algorithm keys as they stand, or nothing when one of
+// them does not convert to a number.
+std::optional<SHashAlgId> readStoredAlgorithmKey(QSettings &settings);
 
 // The stored default algorithm when "UseDefaultAlgorithmAtStarting" is set
 // and the stored ids are acceptable; key untouched otherwise. A key may

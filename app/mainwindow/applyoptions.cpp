@@ -42,16 +42,11 @@ bool loadStoredDefaultAlgorithm(QSettings &settings, IHashAlgProvider *provider,
 {
     if (provider == nullptr)
         return false;
-    const std::optional<int> library = kestrow::settingsToInt(
-        kestrow::getSettingsValue(settings, KeyDefaultCryptoLibrary, DefaultHashAlgorithm.libraryId));
-    const std::optional<int> algorithm = kestrow::settingsToInt(
-        kestrow::getSettingsValue(settings, KeyDefaultCryptoHashAlgorithm, DefaultHashAlgorithm.algorithmId));
-    if (!library || !algorithm)
+    const std::optional<SHashAlgId> stored = readStoredAlgorithmKey(settings);
+    if (!stored || stored->libraryId == 0 || stored->algorithmId == 0
+        || !provider->isAlgorithmAvailable(*stored))
         return false;
-    const SHashAlgId stored {*library, *algorithm};
-    if (stored.libraryId == 0 || stored.algorithmId == 0 || !provider->isAlgorithmAvailable(stored))
-        return false;
-    key = stored;
+    key = *stored;
     return true;
 }
 

@@ -103,11 +103,11 @@ COptionsDialog::COptionsDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    inputWindowBkgColor = outputWindowBkgColor = QColor(255, 255, 255);
-    inputWindowTextColor = outputWindowTextColor = QColor(0, 0, 0);
-    inputWindowFontName = outputWindowFontName = font().family();
-    inputWindowFontSize = outputWindowFontSize = fontSizeOf(font());
-    inputWindowFontBold = outputWindowFontBold = false;
+    values.inputWindowBkgColor = values.outputWindowBkgColor = QColor(255, 255, 255);
+    values.inputWindowTextColor = values.outputWindowTextColor = QColor(0, 0, 0);
+    values.inputWindowFontName = values.outputWindowFontName = font().family();
+    values.inputWindowFontSize = values.outputWindowFontSize = fontSizeOf(font());
+    values.inputWindowFontBold = values.outputWindowFontBold = false;
 
     // The combo box shows the list widget as its popup, so the items keep
     // their key data exactly as the list helpers store it.
@@ -191,27 +191,27 @@ void COptionsDialog::loadWidgetValues()
     fillAboutTab();
     thisapp::fillAlgorithmList(algorithmProvider, algorithmList, true);
 
-    ui->checkBoxClearResultIfInputTextChanged->setChecked(clearResultIfInputTextChanged);
-    thisapp::selectComboAlgorithm(ui->comboBoxDefaultAlg, defaultAlgorithm);
-    ui->checkBoxSetDefaultAlg->setChecked(useDefaultAlgorithmAtStarting);
-    ui->checkBoxHideSha3Old->setChecked(hideSha3Old);
+    ui->checkBoxClearResultIfInputTextChanged->setChecked(values.clearResultIfInputTextChanged);
+    thisapp::selectComboAlgorithm(ui->comboBoxDefaultAlg, values.defaultAlgorithm);
+    ui->checkBoxSetDefaultAlg->setChecked(values.useDefaultAlgorithmAtStarting);
+    ui->checkBoxHideSha3Old->setChecked(values.hideSha3Old);
 
-    if (whatCopyToClipboard == 0 || whatCopyToClipboard == 1)
+    if (values.whatCopyToClipboard == 0 || values.whatCopyToClipboard == 1)
         ui->radioButtonAutocopyNothing->setChecked(true);
-    else if (whatCopyToClipboard == 2)
+    else if (values.whatCopyToClipboard == 2)
         ui->radioButtonAutocopyHex->setChecked(true);
-    else if (whatCopyToClipboard == 4)
+    else if (values.whatCopyToClipboard == 4)
         ui->radioButtonAutocopyBase64->setChecked(true);
 
     for (int i = 0; i < ui->comboBoxLogLevel->count(); ++i) {
         const QVariant data = ui->comboBoxLogLevel->itemData(i);
-        if (data.isValid() && data.toInt() == logLevel) {
+        if (data.isValid() && data.toInt() == values.logLevel) {
             ui->comboBoxLogLevel->setCurrentIndex(i);
             break;
         }
     }
 
-    ui->checkBoxUseLogFile->setChecked(useLogFile);
+    ui->checkBoxUseLogFile->setChecked(values.useLogFile);
     ui->lineEditLogFile->setText(logFilePath);
 
     if (ui->tableWidgetShortcutKeys->rowCount() > 1)
@@ -219,16 +219,16 @@ void COptionsDialog::loadWidgetValues()
 
     fillLanguageList();
 
-    setColorPreview(ui->gviewInWndBkgColor, inputWindowBkgColor);
-    setColorPreview(ui->gviewInWndTextColor, inputWindowTextColor);
-    setColorPreview(ui->gviewOutWndBkgColor, outputWindowBkgColor);
-    setColorPreview(ui->gviewOutWndTextColor, outputWindowTextColor);
-    selectComboItemByText(ui->fontComboBoxInWnd, inputWindowFontName);
-    selectComboItemByData(ui->comboBoxInWndFontSize, inputWindowFontSize);
-    ui->checkBoxInWndFontBold->setChecked(inputWindowFontBold);
-    selectComboItemByText(ui->fontComboBoxOutWnd, outputWindowFontName);
-    selectComboItemByData(ui->comboBoxOutWndFontSize, outputWindowFontSize);
-    ui->checkBoxOutWndFontBold->setChecked(outputWindowFontBold);
+    setColorPreview(ui->gviewInWndBkgColor, values.inputWindowBkgColor);
+    setColorPreview(ui->gviewInWndTextColor, values.inputWindowTextColor);
+    setColorPreview(ui->gviewOutWndBkgColor, values.outputWindowBkgColor);
+    setColorPreview(ui->gviewOutWndTextColor, values.outputWindowTextColor);
+    selectComboItemByText(ui->fontComboBoxInWnd, values.inputWindowFontName);
+    selectComboItemByData(ui->comboBoxInWndFontSize, values.inputWindowFontSize);
+    ui->checkBoxInWndFontBold->setChecked(values.inputWindowFontBold);
+    selectComboItemByText(ui->fontComboBoxOutWnd, values.outputWindowFontName);
+    selectComboItemByData(ui->comboBoxOutWndFontSize, values.outputWindowFontSize);
+    ui->checkBoxOutWndFontBold->setChecked(values.outputWindowFontBold);
 
     ui->labelViewLogFile->setText(makeLinkHtml(tr("View log file"), QStringLiteral("#")));
     ui->buttonCancel->setFocus(Qt::OtherFocusReason);
@@ -250,7 +250,7 @@ void COptionsDialog::fillLanguageList()
     // Without an item for the given language the program shows English, so
     // English is what the list shows too: OK must not switch to whatever
     // language happens to be listed first.
-    for (uint32_t wanted : {localeId, EnglishUnitedStatesLcid}) {
+    for (uint32_t wanted : {values.localeId, EnglishUnitedStatesLcid}) {
         const int index = box->findData(wanted);
         if (index >= 0) {
             box->setCurrentIndex(index);
@@ -261,67 +261,50 @@ void COptionsDialog::fillLanguageList()
 
 void COptionsDialog::readWidgetValues()
 {
-    localeId = EnglishUnitedStatesLcid;
+    values.localeId = EnglishUnitedStatesLcid;
     uint32_t lcid = 0;
     if (ui->comboBoxLanguage->count() > 0
         && itemLocaleId(ui->comboBoxLanguage, ui->comboBoxLanguage->currentIndex(), lcid))
-        localeId = lcid;
+        values.localeId = lcid;
 
-    defaultAlgorithm = thisapp::getCurrentComboAlgorithmId(ui->comboBoxDefaultAlg);
-    useDefaultAlgorithmAtStarting = ui->checkBoxSetDefaultAlg->isChecked();
-    hideSha3Old = ui->checkBoxHideSha3Old->isChecked();
-    clearResultIfInputTextChanged = ui->checkBoxClearResultIfInputTextChanged->isChecked();
+    values.defaultAlgorithm = thisapp::getCurrentComboAlgorithmId(ui->comboBoxDefaultAlg);
+    values.useDefaultAlgorithmAtStarting = ui->checkBoxSetDefaultAlg->isChecked();
+    values.hideSha3Old = ui->checkBoxHideSha3Old->isChecked();
+    values.clearResultIfInputTextChanged = ui->checkBoxClearResultIfInputTextChanged->isChecked();
 
     if (ui->radioButtonAutocopyHex->isChecked())
-        whatCopyToClipboard = 2;
+        values.whatCopyToClipboard = 2;
     else if (ui->radioButtonAutocopyBase64->isChecked())
-        whatCopyToClipboard = 4;
+        values.whatCopyToClipboard = 4;
     else
-        whatCopyToClipboard = 1;
+        values.whatCopyToClipboard = 1;
 
-    logLevel = 0;
+    values.logLevel = 0;
     const int levelIndex = ui->comboBoxLogLevel->currentIndex();
     if (ui->comboBoxLogLevel->count() > 0 && levelIndex >= 0) {
         const QVariant data = ui->comboBoxLogLevel->itemData(levelIndex);
         if (data.isValid() && kestrow::logger::isValidLogLevel(data.toInt()))
-            logLevel = data.toInt();
+            values.logLevel = data.toInt();
     }
 
-    useLogFile = ui->checkBoxUseLogFile->isChecked();
+    values.useLogFile = ui->checkBoxUseLogFile->isChecked();
 
-    inputWindowFontName = ui->fontComboBoxInWnd->currentFont().family();
-    inputWindowFontSize = ui->comboBoxInWndFontSize->currentIndex() >= 0
+    values.inputWindowFontName = ui->fontComboBoxInWnd->currentFont().family();
+    values.inputWindowFontSize = ui->comboBoxInWndFontSize->currentIndex() >= 0
         ? ui->comboBoxInWndFontSize->currentData().toInt()
         : 0;
-    inputWindowFontBold = ui->checkBoxInWndFontBold->isChecked();
-    outputWindowFontName = ui->fontComboBoxOutWnd->currentFont().family();
-    outputWindowFontSize = ui->comboBoxOutWndFontSize->currentIndex() >= 0
+    values.inputWindowFontBold = ui->checkBoxInWndFontBold->isChecked();
+    values.outputWindowFontName = ui->fontComboBoxOutWnd->currentFont().family();
+    values.outputWindowFontSize = ui->comboBoxOutWndFontSize->currentIndex() >= 0
         ? ui->comboBoxOutWndFontSize->currentData().toInt()
         : 0;
-    outputWindowFontBold = ui->checkBoxOutWndFontBold->isChecked();
+    values.outputWindowFontBold = ui->checkBoxOutWndFontBold->isChecked();
 }
 
 void COptionsDialog::fillOptions(thisapp::SAppOptions &options)
 {
     readWidgetValues();
-    options.localeId = localeId;
-    options.defaultAlgorithm = defaultAlgorithm;
-    options.useDefaultAlgorithmAtStarting = useDefaultAlgorithmAtStarting;
-    options.hideSha3Old = hideSha3Old;
-    options.clearResultIfInputTextChanged = clearResultIfInputTextChanged;
-    options.whatCopyToClipboard = whatCopyToClipboard;
-    options.logLevel = logLevel;
-    options.useLogFile = useLogFile;
-    options.inputWindowBkgColor = inputWindowBkgColor;
-    options.inputWindowTextColor = inputWindowTextColor;
-    options.inputWindowFontName = inputWindowFontName;
-    options.inputWindowFontSize = inputWindowFontSize;
-    options.inputWindowFontBold = inputWindowFontBold;
-    options.outputWindowBkgColor = outputWindowBkgColor;
-    options.outputWindowTextColor = outputWindowTextColor;
-    options.outputWindowFontName = outputWindowFontName;
-    options.outputWindowFontSize = outputWindowFontSize;
-    options.outputWindowFontBold = outputWindowFontBold;
+    options = values;
 }
 
 void COptionsDialog::fillAboutTab()
@@ -385,10 +368,10 @@ void COptionsDialog::onUiOk()
 void COptionsDialog::onUiCancel()
 {
     uint32_t selected = 0;
-    if (getSelectedLocaleId(ui->comboBoxLanguage->currentIndex(), selected) && selected != localeId
+    if (getSelectedLocaleId(ui->comboBoxLanguage->currentIndex(), selected) && selected != values.localeId
         && localeCallback != nullptr) {
         kestrow::i18n::internal::Locale<char> row;
-        if (kestrow::i18n::findLocaleById(row, static_cast<int>(localeId)))
+        if (kestrow::i18n::findLocaleById(row, static_cast<int>(values.localeId)))
             localeCallback->onLocaleChanged(row.languageCode, row.countryCode, 0);
     }
     close();
@@ -408,22 +391,22 @@ void COptionsDialog::onUiViewLogFileClicked(const QString &)
 
 void COptionsDialog::onUiSelectInputWindowTextColor()
 {
-    pickColor(inputWindowTextColor, QStringLiteral("Text color"), ui->gviewInWndTextColor);
+    pickColor(values.inputWindowTextColor, QStringLiteral("Text color"), ui->gviewInWndTextColor);
 }
 
 void COptionsDialog::onUiSelectInputWindowBkgColor()
 {
-    pickColor(inputWindowBkgColor, QStringLiteral("Background color"), ui->gviewInWndBkgColor);
+    pickColor(values.inputWindowBkgColor, QStringLiteral("Background color"), ui->gviewInWndBkgColor);
 }
 
 void COptionsDialog::onUiSelectOutputWindowTextColor()
 {
-    pickColor(outputWindowTextColor, QStringLiteral("Text color"), ui->gviewOutWndTextColor);
+    pickColor(values.outputWindowTextColor, QStringLiteral("Text color"), ui->gviewOutWndTextColor);
 }
 
 void COptionsDialog::onUiSelectOutputWindowBkgColor()
 {
-    pickColor(outputWindowBkgColor, QStringLiteral("Background color"), ui->gviewOutWndBkgColor);
+    pickColor(values.outputWindowBkgColor, QStringLiteral("Background color"), ui->gviewOutWndBkgColor);
 }
 
 void COptionsDialog::onUiSetDefaultWindowsSettings()
@@ -431,18 +414,18 @@ void COptionsDialog::onUiSetDefaultWindowsSettings()
     const QFont dialogFont = font();
     const int size = fontSizeOf(dialogFont);
 
-    inputWindowBkgColor = QColor(255, 255, 255);
-    inputWindowTextColor = QColor(0, 0, 0);
-    setColorPreview(ui->gviewInWndBkgColor, inputWindowBkgColor);
-    setColorPreview(ui->gviewInWndTextColor, inputWindowTextColor);
+    values.inputWindowBkgColor = QColor(255, 255, 255);
+    values.inputWindowTextColor = QColor(0, 0, 0);
+    setColorPreview(ui->gviewInWndBkgColor, values.inputWindowBkgColor);
+    setColorPreview(ui->gviewInWndTextColor, values.inputWindowTextColor);
     selectComboItemByText(ui->fontComboBoxInWnd, dialogFont.family());
     selectComboItemByData(ui->comboBoxInWndFontSize, size);
     ui->checkBoxInWndFontBold->setChecked(dialogFont.weight() > BoldWeightThreshold);
 
-    outputWindowBkgColor = QColor(255, 255, 255);
-    outputWindowTextColor = QColor(0, 0, 0);
-    setColorPreview(ui->gviewOutWndBkgColor, outputWindowBkgColor);
-    setColorPreview(ui->gviewOutWndTextColor, outputWindowTextColor);
+    values.outputWindowBkgColor = QColor(255, 255, 255);
+    values.outputWindowTextColor = QColor(0, 0, 0);
+    setColorPreview(ui->gviewOutWndBkgColor, values.outputWindowBkgColor);
+    setColorPreview(ui->gviewOutWndTextColor, values.outputWindowTextColor);
     selectComboItemByText(ui->fontComboBoxOutWnd, dialogFont.family());
     selectComboItemByData(ui->comboBoxOutWndFontSize, size + 1);
     ui->checkBoxOutWndFontBold->setChecked(true);

@@ -58,42 +58,42 @@ public:
     }
     void setLocaleCallback(ILocaleCallback *callback) { localeCallback = callback; }
 
-    void setLocaleId(uint32_t value) { localeId = value; }
-    uint32_t getLocaleId() const { return localeId; }
-    void setDefaultAlgorithm(const thisapp::SHashAlgId &value) { defaultAlgorithm = value; }
-    thisapp::SHashAlgId getDefaultAlgorithm() const { return defaultAlgorithm; }
-    void setUseDefaultAlgorithmAtStarting(bool value) { useDefaultAlgorithmAtStarting = value; }
-    bool getUseDefaultAlgorithmAtStarting() const { return useDefaultAlgorithmAtStarting; }
-    void setHideSha3Old(bool value) { hideSha3Old = value; }
-    bool getHideSha3Old() const { return hideSha3Old; }
-    void setClearResultIfInputTextChanged(bool value) { clearResultIfInputTextChanged = value; }
-    bool getClearResultIfInputTextChanged() const { return clearResultIfInputTextChanged; }
-    void setWhatCopyToClipboard(int value) { whatCopyToClipboard = value; }
-    int getWhatCopyToClipboard() const { return whatCopyToClipboard; }
-    void setLogLevel(int value) { logLevel = value; }
-    int getLogLevel() const { return logLevel; }
-    void setUseLogFile(bool value) { useLogFile = value; }
-    bool getUseLogFile() const { return useLogFile; }
-    void setInputWindowBkgColor(const QColor &value) { inputWindowBkgColor = value; }
-    QColor getInputWindowBkgColor() const { return inputWindowBkgColor; }
-    void setInputWindowTextColor(const QColor &value) { inputWindowTextColor = value; }
-    QColor getInputWindowTextColor() const { return inputWindowTextColor; }
-    void setInputWindowFontName(const QString &value) { inputWindowFontName = value; }
-    QString getInputWindowFontName() const { return inputWindowFontName; }
-    void setInputWindowFontSize(int value) { inputWindowFontSize = value; }
-    int getInputWindowFontSize() const { return inputWindowFontSize; }
-    void setInputWindowFontBold(bool value) { inputWindowFontBold = value; }
-    bool getInputWindowFontBold() const { return inputWindowFontBold; }
-    void setOutputWindowBkgColor(const QColor &value) { outputWindowBkgColor = value; }
-    QColor getOutputWindowBkgColor() const { return outputWindowBkgColor; }
-    void setOutputWindowTextColor(const QColor &value) { outputWindowTextColor = value; }
-    QColor getOutputWindowTextColor() const { return outputWindowTextColor; }
-    void setOutputWindowFontName(const QString &value) { outputWindowFontName = value; }
-    QString getOutputWindowFontName() const { return outputWindowFontName; }
-    void setOutputWindowFontSize(int value) { outputWindowFontSize = value; }
-    int getOutputWindowFontSize() const { return outputWindowFontSize; }
-    void setOutputWindowFontBold(bool value) { outputWindowFontBold = value; }
-    bool getOutputWindowFontBold() const { return outputWindowFontBold; }
+    void setLocaleId(uint32_t value) { values.localeId = value; }
+    uint32_t getLocaleId() const { return values.localeId; }
+    void setDefaultAlgorithm(const thisapp::SHashAlgId &value) { values.defaultAlgorithm = value; }
+    thisapp::SHashAlgId getDefaultAlgorithm() const { return values.defaultAlgorithm; }
+    void setUseDefaultAlgorithmAtStarting(bool value) { values.useDefaultAlgorithmAtStarting = value; }
+    bool getUseDefaultAlgorithmAtStarting() const { return values.useDefaultAlgorithmAtStarting; }
+    void setHideSha3Old(bool value) { values.hideSha3Old = value; }
+    bool getHideSha3Old() const { return values.hideSha3Old; }
+    void setClearResultIfInputTextChanged(bool value) { values.clearResultIfInputTextChanged = value; }
+    bool getClearResultIfInputTextChanged() const { return values.clearResultIfInputTextChanged; }
+    void setWhatCopyToClipboard(int value) { values.whatCopyToClipboard = value; }
+    int getWhatCopyToClipboard() const { return values.whatCopyToClipboard; }
+    void setLogLevel(int value) { values.logLevel = value; }
+    int getLogLevel() const { return values.logLevel; }
+    void setUseLogFile(bool value) { values.useLogFile = value; }
+    bool getUseLogFile() const { return values.useLogFile; }
+    void setInputWindowBkgColor(const QColor &value) { values.inputWindowBkgColor = value; }
+    QColor getInputWindowBkgColor() const { return values.inputWindowBkgColor; }
+    void setInputWindowTextColor(const QColor &value) { values.inputWindowTextColor = value; }
+    QColor getInputWindowTextColor() const { return values.inputWindowTextColor; }
+    void setInputWindowFontName(const QString &value) { values.inputWindowFontName = value; }
+    QString getInputWindowFontName() const { return values.inputWindowFontName; }
+    void setInputWindowFontSize(int value) { values.inputWindowFontSize = value; }
+    int getInputWindowFontSize() const { return values.inputWindowFontSize; }
+    void setInputWindowFontBold(bool value) { values.inputWindowFontBold = value; }
+    bool getInputWindowFontBold() const { return values.inputWindowFontBold; }
+    void setOutputWindowBkgColor(const QColor &value) { values.outputWindowBkgColor = value; }
+    QColor getOutputWindowBkgColor() const { return values.outputWindowBkgColor; }
+    void setOutputWindowTextColor(const QColor &value) { values.outputWindowTextColor = value; }
+    QColor getOutputWindowTextColor() const { return values.outputWindowTextColor; }
+    void setOutputWindowFontName(const QString &value) { values.outputWindowFontName = value; }
+    QString getOutputWindowFontName() const { return values.outputWindowFontName; }
+    void setOutputWindowFontSize(int value) { values.outputWindowFontSize = value; }
+    int getOutputWindowFontSize() const { return values.outputWindowFontSize; }
+    void setOutputWindowFontBold(bool value) { values.outputWindowFontBold = value; }
+    bool getOutputWindowFontBold() const { return values.outputWindowFontBold; }
     void setLogFilePath(const QString &value) { logFilePath = value; }
 
     // Reads the widgets back, then copies every value into options.
@@ -132,24 +132,8 @@ private:
     ITranslationListProvider *translationListProvider = nullptr;
     ILocaleCallback *localeCallback = nullptr;
 
-    uint32_t localeId = 1033;
-    thisapp::SHashAlgId defaultAlgorithm = thisapp::DefaultHashAlgorithm;
-    bool useDefaultAlgorithmAtStarting = true;
-    bool hideSha3Old = false;
-    bool clearResultIfInputTextChanged = true;
-    int whatCopyToClipboard = 1;
-    int logLevel = 0;
-    bool useLogFile = false;
-    QColor inputWindowBkgColor;
-    QColor inputWindowTextColor;
-    QString inputWindowFontName;
-    int inputWindowFontSize = 0;
-    bool inputWindowFontBold = false;
-    QColor outputWindowBkgColor;
-    QColor outputWindowTextColor;
-    QString outputWindowFontName;
-    int outputWindowFontSize = 0;
-    bool outputWindowFontBold = false;
+    // The values shown and read back; the same record the main window applies.
+    thisapp::SAppOptions values;
     QString logFilePath;
     QListWidget *algorithmList = nullptr;
 };

@@ -58,16 +58,7 @@ CAboutDialog::~CAboutDialog()
 
 void CAboutDialog::fillTexts()
 {
-    SAboutLabels labels;
-    labels.labelVersion = ui->labelVersion;
-    labels.labelCopyright = ui->labelCopyright;
-    labels.labelHomePage = ui->labelHomePage;
-    labels.labelHomePageUrl = ui->labelHomePageUrl;
-    labels.labelEmail = ui->labelEmail;
-    labels.labelEmailUrl = ui->labelEmailUrl;
-    labels.labelDonate = ui->labelDonate;
-    labels.labelDonateUrl = ui->labelDonateUrl;
-    fillAboutLabels(labels, {tr("%1 home page:"), tr("Support email:"), tr("Donate to the %1:")});
+    fillAboutLabels(aboutLabelsOf(ui), {tr("%1 home page:"), tr("Support email:"), tr("Donate to the %1:")});
 }
 
 void CAboutDialog::onUiButtonOkPressed()

@@ -37,6 +37,14 @@ struct SAboutLabels
     QLabel *labelDonateUrl = nullptr;
 };
 
+// Both forms name these labels alike.
+template<typename Form>
+SAboutLabels aboutLabelsOf(const Form *ui)
+{
+    return {ui->labelVersion, ui->labelCopyright, ui->labelHomePage, ui->labelHomePageUrl, ui->labelEmail,
+        ui->labelEmailUrl, ui->labelDonate, ui->labelDonateUrl};
+}
+
 struct SAboutCaptions
 {
     QString homePage; // "%1 home page:"

@@ -37,6 +37,12 @@ namespace {
 using namespace quendal_test;
 using Access = CMainWindowTestAccess;
 
+// MD2 over this much text runs for about a second in a plain build and for
+// several under the sanitizers: long enough that a Stop pressed once the first
+// progress shows still lands mid-run, even on a loaded machine where the GUI
+// sees that progress late.
+constexpr int LongRunBytes = 8000000;
+
 // FIPS 180-4, SHA-256 of "abc" and of the empty message.
 const QString AbcHex = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
 const QString AbcBase64 = "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=";
@@ -186,7 +192,7 @@ TEST_F(MainWindowRun, HexAndBase64InputAndTheirErrors)
 TEST_F(MainWindowRun, StopDuringARunCancelsIt)
 {
     select(Md2);
-    input->setPlainText(largeText(2000000));
+    input->setPlainText(largeText(LongRunBytes));
     QTest::keyClick(input, Qt::Key_F5);
     // The first progress report comes after the first block: the run is on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("Remaining time"); }, 10000));
@@ -336,7 +342,7 @@ TEST_F(MainWindowRun, KeyTable)
 
     // During a run the disabled action leaves F5 to the window, which refuses.
     select(Md2);
-    input->setPlainText(largeText(2000000));
+    input->setPlainText(largeText(LongRunBytes));
     QTest::keyClick(input, Qt::Key_F5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !input->isEnabled(); }, 10000));
     QTest::keyClick(window.get(), Qt::Key_F5);
@@ -356,7 +362,7 @@ TEST_F(MainWindowRun, KeyTable)
 TEST_F(MainWindowRun, ClosingTheWindowDuringARunStopsIt)
 {
     select(Md2);
-    input->setPlainText(largeText(2000000));
+    input->setPlainText(largeText(LongRunBytes));
     QTest::keyClick(input, Qt::Key_F5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("Remaining time"); }, 10000));
     const std::shared_ptr<kestrow::crypto::IHash> running = Access::hash(*window);

@@ -3,7 +3,7 @@
 // decoding of the main window, reached through one name so that the targets
 // say what they check and not where it lives.
 
-#include "app/mainwindow/inputdecoding.h"
+#include "app/hashrun/inputdecoding.h"
 
 namespace quendal_fuzz::decoders {
 

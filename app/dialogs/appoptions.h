@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/mainwindow/algorithms.h"
+#include "app/algorithms.h"
 
 namespace thisapp {
 

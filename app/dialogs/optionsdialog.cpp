@@ -14,7 +14,7 @@
 
 #include "app/dialogs/aboutdialog.h"
 #include "app/dialogs/ui_optionsdialog.h"
-#include "app/mainwindow/windowstyle.h"
+#include "app/windowstyle.h"
 #include "foundation/i18n/locale.h"
 #include "foundation/logger/logger.h"
 

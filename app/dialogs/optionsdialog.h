@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <cstdint>
 
+#include "app/algorithms.h"
 #include "app/dialogs/appoptions.h"
-#include "app/mainwindow/algorithms.h"
 #include "foundation/i18n/localecallback.h"
 #include "foundation/i18n/strbundle.h"
 #include "foundation/sync/lockable.h"

@@ -7,7 +7,7 @@
 
 #include "app/appsettings.h"
 #include "app/dialogs/optionsdialog.h"
-#include "app/mainwindow/windowstyle.h"
+#include "app/windowstyle.h"
 #include "foundation/i18n/locale.h"
 #include "foundation/i18n/strbundle.h"
 #include "foundation/logger/logger.h"

@@ -8,8 +8,8 @@
 #include <QSettings>
 #include <cstdint>
 
+#include "app/algorithms.h"
 #include "app/dialogs/appoptions.h"
-#include "app/mainwindow/algorithms.h"
 
 class COptionsDialog;
 class QWidget;

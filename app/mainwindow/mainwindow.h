@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/algorithms.h"
 #include "app/baseapp.h"
 #include "app/dialogs/appoptions.h"
-#include "app/mainwindow/algorithms.h"
-#include "app/mainwindow/hashdata.h"
-#include "app/mainwindow/remainingtime.h"
+#include "app/hashrun/hashdata.h"
+#include "app/hashrun/remainingtime.h"
 #include "crypto/api/hash.h"
 #include "foundation/sync/lockable.h"
 #include "foundation/thread/thread.h"

@@ -16,8 +16,8 @@
 #include <QUrl>
 
 #include "app/dialogs/keyboardshortcutsdialog.h"
+#include "app/hashrun/inputtext.h"
 #include "app/identity.h"
-#include "app/mainwindow/inputtext.h"
 #include "app/mainwindow/ui_mainwindow.h"
 #include "foundation/logger/logger.h"
 

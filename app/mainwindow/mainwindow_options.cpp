@@ -8,9 +8,9 @@
 #include "app/appsettings.h"
 #include "app/dialogs/aboutdialog.h"
 #include "app/dialogs/optionsdialog.h"
+#include "app/dialogs/selectalgorithmdialog.h"
 #include "app/mainwindow/applyoptions.h"
 #include "app/mainwindow/selectalgframe.h"
-#include "app/mainwindow/selectalgorithmdialog.h"
 #include "app/mainwindow/ui_mainwindow.h"
 #include "foundation/logger/logger.h"
 

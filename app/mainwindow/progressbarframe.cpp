@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "app/mainwindow/windowstyle.h"
+#include "app/windowstyle.h"
 
 namespace Ui {
 

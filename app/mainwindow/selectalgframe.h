@@ -3,7 +3,7 @@
 
 #include <QFrame>
 
-#include "app/mainwindow/algorithms.h"
+#include "app/algorithms.h"
 
 class QComboBox;
 class QLabel;

@@ -12,7 +12,7 @@
 #include "app/mainwindow/dragdropframe.h"
 #include "app/mainwindow/progressbarframe.h"
 #include "app/mainwindow/selectalgframe.h"
-#include "app/mainwindow/windowstyle.h"
+#include "app/windowstyle.h"
 
 namespace {
 

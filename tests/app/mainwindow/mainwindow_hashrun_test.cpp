@@ -3,8 +3,8 @@
 // published vectors, or against Crypto++ applied to the expected bytes.
 
 #include "app/dialogs/keyboardshortcutsdialog.h"
+#include "app/hashrun/msgdispatcher.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/mainwindow/msgdispatcher.h"
 #include "app/mainwindow/selectalgframe.h"
 #include "mainwindow_run_fixture.h"
 

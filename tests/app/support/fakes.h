@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/algorithms.h"
 #include "app/dialogs/appoptions.h"
-#include "app/mainwindow/algorithms.h"
 #include "crypto/cryptopp/catalogue.h"
 #include "foundation/i18n/localecallback.h"
 #include "foundation/i18n/strbundle.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow/remainingtime.h"
+#include "app/hashrun/remainingtime.h"
 
 #include <gtest/gtest.h>
 

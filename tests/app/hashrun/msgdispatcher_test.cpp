@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "app/mainwindow/msgdispatcher.h"
+#include "app/hashrun/msgdispatcher.h"
 
 TEST(MsgDispatcher, WorkerEventsArriveQueuedOnTheGuiThreadInOrder)
 {

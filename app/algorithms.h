@@ -8,27 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/hashrun/hashalgid.h"
+
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 class QSettings;
 
 namespace thisapp {
-
-struct SHashAlgId
-{
-    int libraryId = 0;
-    int algorithmId = 0;
-
-    constexpr bool operator==(const SHashAlgId &other) const
-    {
-        return libraryId == other.libraryId && algorithmId == other.algorithmId;
-    }
-    constexpr bool operator!=(const SHashAlgId &other) const { return !(*this == other); }
-};
-
-// SHA-256 on the engines on Crypto++.
-inline constexpr SHashAlgId DefaultHashAlgorithm {1, 11};
 
 struct SHashAlgInfo
 {

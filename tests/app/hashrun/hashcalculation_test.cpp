@@ -1,4 +1,4 @@
-#include "app/mainwindow/hashcalculation.h"
+#include "app/hashrun/hashcalculation.h"
 
 #include "crypto/cryptopp/hash_factory.h"
 

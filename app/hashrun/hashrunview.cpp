@@ -1,6 +1,6 @@
-#include "app/mainwindow/hashrunview.h"
+#include "app/hashrun/hashrunview.h"
 
-#include "app/mainwindow/inputdecoding.h"
+#include "app/hashrun/inputdecoding.h"
 #include "foundation/util/encoding.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/mainwindow/algorithms.h"
+#include "app/hashrun/hashalgid.h"
 #include "foundation/file/text_encoding.h"
 #include "foundation/util/result.h"
 

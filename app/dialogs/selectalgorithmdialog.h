@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/mainwindow/algorithms.h"
+#include "app/algorithms.h"
 #include "foundation/sync/lockable.h"
 
 class QListWidgetItem;

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/mainwindow/selectalgorithmdialog.h"
+#include "app/dialogs/selectalgorithmdialog.h"
 #include "tests/app/support/fakes.h"
 #include "tests/app/support/gui_test.h"
 

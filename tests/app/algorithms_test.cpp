@@ -6,7 +6,7 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
-#include "app/mainwindow/algorithms.h"
+#include "app/algorithms.h"
 #include "app_test_support.h"
 #include "crypto/cryptopp/catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/inputdecoding.h"
+#include "app/hashrun/inputdecoding.h"
 
 #include "foundation/util/encoding.h"
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/inputtext.h"
+#include "app/hashrun/inputtext.h"
 
 #include <gtest/gtest.h>
 

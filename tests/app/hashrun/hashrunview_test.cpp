@@ -1,4 +1,4 @@
-#include "app/mainwindow/hashrunview.h"
+#include "app/hashrun/hashrunview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/windowstyle.h"
+#include "app/windowstyle.h"
 
 #include <QWidget>
 #include <algorithm>

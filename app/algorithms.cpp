@@ -1,4 +1,4 @@
-#include "app/mainwindow/algorithms.h"
+#include "app/algorithms.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,6 +1,6 @@
-#include "app/mainwindow/hashcalculation.h"
+#include "app/hashrun/hashcalculation.h"
 
-#include "app/mainwindow/inputdecoding.h"
+#include "app/hashrun/inputdecoding.h"
 #include "foundation/io/stream_bytes.h"
 #include "foundation/io/stream_text.h"
 #include "foundation/logger/logger.h"

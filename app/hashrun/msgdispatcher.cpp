@@ -1,4 +1,4 @@
-#include "app/mainwindow/msgdispatcher.h"
+#include "app/hashrun/msgdispatcher.h"
 
 #include <mutex>
 

@@ -1,8 +1,8 @@
-#include "app/mainwindow/selectalgorithmdialog.h"
+#include "app/dialogs/selectalgorithmdialog.h"
 
 #include <QListWidget>
 
-#include "app/mainwindow/ui_selectalgorithmdialog.h"
+#include "app/dialogs/ui_selectalgorithmdialog.h"
 
 CSelectAlgorithmDialog::CSelectAlgorithmDialog(QWidget *parent)
     : QDialog(parent)

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include "app/mainwindow/windowstyle.h"
+#include "app/windowstyle.h"
 
 using namespace thisapp;
 

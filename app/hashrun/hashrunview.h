@@ -3,7 +3,7 @@
 // the digest texts, the input check of the Start command and the clipboard
 // choice. Texts are translated in the window's context "CMainWindow".
 
-#include "app/mainwindow/remainingtime.h"
+#include "app/hashrun/remainingtime.h"
 
 #include <QString>
 

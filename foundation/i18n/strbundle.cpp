@@ -24,7 +24,28 @@ bool isRegularFile(const std::string &path)
     return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
+bool isDirectory(const std::string &path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 } // namespace
+
+std::string findTranslationsFolder(const std::string &appDirectory, const std::string &bundleName)
+{
+    const std::string beside = joinPath(appDirectory, TranslationsFolderName);
+    if (isDirectory(beside))
+        return beside;
+    std::string dataName = bundleName;
+    toLowerAscii(dataName);
+    if (dataName.empty())
+        return beside;
+    const std::filesystem::path shared
+        = (std::filesystem::path(appDirectory) / ".." / "share" / dataName / TranslationsFolderName)
+              .lexically_normal();
+    return isDirectory(shared.string()) ? shared.string() : beside;
+}
 
 bool ItemNameCmp::operator()(const std::string &a, const std::string &b) const
 {
@@ -243,9 +264,7 @@ bool StrBundleTrMgr<CharT>::isLocaleLoaded(
 template<typename CharT>
 typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getTranslationsFolder()
 {
-    String folder = getAppDirectory();
-    appendPathComponent(folder, TranslationsFolderName);
-    return folder;
+    return findTranslationsFolder(getAppDirectory(), getBundleName());
 }
 
 template<typename CharT>

@@ -88,7 +88,7 @@ public:
     void addTranslation(const String &context, const String &source, const String &translation) override;
 
     bool isLocaleLoaded(const String &bundleName, const String &language, const String &country);
-    // "languages" in the program's folder.
+    // findTranslationsFolder for the program's folder and the bundle name.
     String getTranslationsFolder();
     // <translations folder>/<bundle name in lower case>.langs.xml
     String getTranslationListPath();
@@ -117,6 +117,13 @@ extern template class StrBundleTrMgr<char>;
 
 // The manager with the standard loaders.
 std::shared_ptr<IStrBundleMgr<char>> createStrBundleMgr();
+
+// "languages" in appDirectory when that folder is there (the program as
+// built, or installed in a folder of its own); else, when it is there,
+// "share/<bundle name in lower case>/languages" beside appDirectory's parent,
+// where an install by prefix puts it; else the first, so that errors name
+// the folder the program looks in first.
+std::string findTranslationsFolder(const std::string &appDirectory, const std::string &bundleName);
 
 } // namespace kestrow::i18n::internal
 

@@ -9,12 +9,14 @@
 #include <QString>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "foundation/i18n/apptranslator.h"
 #include "foundation/i18n/translationloaders.h"
 #include "foundation/util/paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -118,6 +120,39 @@ TEST_F(Manager, TheListFileIsTheBundleNameInLowerCase)
     EXPECT_EQ(mgr.getTranslationsFolder(), kestrow::joinPath(kestrow::getAppDirectory(), "languages"));
     EXPECT_EQ(
         mgr.getTranslationListPath(), kestrow::joinPath(mgr.getTranslationsFolder(), "quendal.langs.xml"));
+}
+
+TEST(TranslationsFolder, BesideTheProgramFirstThenTheInstalledDataFolder)
+{
+    // <root>/bin holds the program; what else stands there decides.
+    struct Row
+    {
+        bool besideFolder;
+        bool besideIsFile;
+        bool sharedFolder;
+        const char *expected; // relative to <root>
+        const char *why;
+    } const rows[] = {
+        {true, false, false, "bin/languages", "the build folder"},
+        {true, false, true, "bin/languages", "beside the program wins over an install"},
+        {false, false, true, "share/quendal/languages", "installed by prefix"},
+        {false, true, true, "share/quendal/languages", "a file named languages is no folder"},
+        {false, false, false, "bin/languages", "neither: the errors name the first place"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.why);
+        const quendal::test::TempFolder root;
+        const std::string bin = kestrow::joinPath(root.folder(), "bin");
+        std::filesystem::create_directories(bin);
+        if (row.besideFolder)
+            std::filesystem::create_directories(kestrow::joinPath(bin, "languages"));
+        if (row.besideIsFile)
+            quendal::test::writeFile(bin, "languages", "not a folder");
+        if (row.sharedFolder)
+            std::filesystem::create_directories(kestrow::joinPath(root.folder(), "share/quendal/languages"));
+        EXPECT_EQ(
+            findTranslationsFolder(bin + "/", "Quendal"), kestrow::joinPath(root.folder(), row.expected));
+    }
 }
 
 TEST_F(Manager, OnlyANewBundleNameEmptiesTheTable)

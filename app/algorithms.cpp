@@ -13,34 +13,36 @@ namespace thisapp {
 
 namespace {
 
-constexpr int InsecureAlgorithmIds[] = {300, 301, 303, 304, 400, 401};
-// Names without a size in them; the main window's combo adds it.
-constexpr int UnsizedNameAlgorithmIds[] = {1, 40, 300, 301, 303, 304, 400, 401};
-
-bool contains(const int *begin, const int *end, int value)
-{
-    return std::find(begin, end, value) != end;
-}
-
 bool isAcceptedLibraryId(int value)
 {
-    return contains(std::begin(kestrow::crypto::CryptoLibraryIdTable),
-        std::end(kestrow::crypto::CryptoLibraryIdTable), value);
+    return std::find(std::begin(kestrow::crypto::CryptoLibraryIdTable),
+               std::end(kestrow::crypto::CryptoLibraryIdTable), value)
+        != std::end(kestrow::crypto::CryptoLibraryIdTable);
+}
+
+// The row of an algorithm id, whatever the library; null when none has it.
+const SHashAlgListRow *findListRow(int algorithmId)
+{
+    for (const SHashAlgListRow &row : HashAlgorithmTable)
+        if (row.key.algorithmId == algorithmId)
+            return &row;
+    return nullptr;
 }
 
 } // namespace
 
 bool isSecureHashAlgorithm(int algorithmId)
 {
-    return !contains(std::begin(InsecureAlgorithmIds), std::end(InsecureAlgorithmIds), algorithmId);
+    const SHashAlgListRow *row = findListRow(algorithmId);
+    return row == nullptr || !row->insecure;
 }
 
 std::vector<SHashAlgInfo> makeHashAlgorithmRows()
 {
     std::vector<SHashAlgInfo> rows;
-    rows.reserve(std::size(HashAlgorithmList));
-    for (const SHashAlgId &key : HashAlgorithmList)
-        rows.push_back({key.libraryId, key.algorithmId, isSecureHashAlgorithm(key.algorithmId), true});
+    rows.reserve(std::size(HashAlgorithmTable));
+    for (const SHashAlgListRow &row : HashAlgorithmTable)
+        rows.push_back({row.key.libraryId, row.key.algorithmId, !row.insecure, true});
     return rows;
 }
 
@@ -59,8 +61,8 @@ void fillAlgorithmList(IHashAlgProvider *provider, QListWidget *list, bool withS
         const int size = kestrow::crypto::getHashDigestSize(key.algorithmId);
         if (withSizes)
             text += QStringLiteral(" (%1-byte)").arg(size);
-        else if (contains(
-                     std::begin(UnsizedNameAlgorithmIds), std::end(UnsizedNameAlgorithmIds), key.algorithmId))
+        else if (const SHashAlgListRow *row = findListRow(key.algorithmId);
+                 row != nullptr && row->unsizedName)
             text += QStringLiteral(" (%1-bite)").arg(size);
         auto *item = new QListWidgetItem(text);
         item->setData(Qt::UserRole, algorithmIdToVariant(key));

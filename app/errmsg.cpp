@@ -10,25 +10,28 @@ namespace thisapp {
 
 namespace {
 
+using kestrow::EResultCode;
+
 struct SErrorText
 {
-    int code;
+    EResultCode code;
     const char *text;
 };
 
 // Translated in the context "QObject".
 constexpr SErrorText OwnErrorTexts[] = {
-    {17, QT_TRANSLATE_NOOP("QObject", "Data stream not defined")},
-    {40, QT_TRANSLATE_NOOP("QObject", "File name not defined")},
-    {41, QT_TRANSLATE_NOOP("QObject", "File not found")},
-    {42, QT_TRANSLATE_NOOP("QObject", "Open file failed")},
-    {43, QT_TRANSLATE_NOOP("QObject", "Get file size failed")},
-    {45, QT_TRANSLATE_NOOP("QObject", "Reading file failed")},
-    {60, QT_TRANSLATE_NOOP("QObject", "Reading data stream failed")},
-    {200, QT_TRANSLATE_NOOP("QObject", "File name not defined")},
-    {201, QT_TRANSLATE_NOOP("QObject", "File not found")},
-    {1004, QT_TRANSLATE_NOOP("QObject", "Hash calculation was stopped")},
-    {4006, QT_TRANSLATE_NOOP("QObject", "Cryptographic engine is not initialized")},
+    {EResultCode::NoDataStream, QT_TRANSLATE_NOOP("QObject", "Data stream not defined")},
+    {EResultCode::EmptyFileName, QT_TRANSLATE_NOOP("QObject", "File name not defined")},
+    {EResultCode::FileNotFound, QT_TRANSLATE_NOOP("QObject", "File not found")},
+    {EResultCode::CannotOpen, QT_TRANSLATE_NOOP("QObject", "Open file failed")},
+    {EResultCode::FileSizeFailed, QT_TRANSLATE_NOOP("QObject", "Get file size failed")},
+    {EResultCode::ReadFailed, QT_TRANSLATE_NOOP("QObject", "Reading file failed")},
+    {EResultCode::StreamReadFailed, QT_TRANSLATE_NOOP("QObject", "Reading data stream failed")},
+    {EResultCode::NoFileName, QT_TRANSLATE_NOOP("QObject", "File name not defined")},
+    {EResultCode::NoSuchFile, QT_TRANSLATE_NOOP("QObject", "File not found")},
+    {EResultCode::StoppedByRequest, QT_TRANSLATE_NOOP("QObject", "Hash calculation was stopped")},
+    {EResultCode::EngineNotInitialized,
+        QT_TRANSLATE_NOOP("QObject", "Cryptographic engine is not initialized")},
 };
 
 } // namespace
@@ -42,7 +45,7 @@ bool CErrMsg::getErrorText(int category, int code, std::string &text)
     }
     if (category == static_cast<int>(kestrow::EResultCategory::Own)) {
         for (const SErrorText &row : OwnErrorTexts) {
-            if (row.code == code) {
+            if (static_cast<int>(row.code) == code) {
                 text = QObject::tr(row.text).toUtf8().toStdString();
                 return true;
             }

@@ -8,10 +8,6 @@
 
 namespace thisapp {
 
-namespace {
-constexpr const char *LogTag = "mainwindow";
-}
-
 void setFileLoggerEnabled(bool enable, const QString &logFilePath)
 {
     using namespace kestrow::logger;

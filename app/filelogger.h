@@ -7,6 +7,8 @@
 namespace thisapp {
 
 inline constexpr int FileLoggerAppenderId = 1;
+// The tag of the program's own log lines.
+inline constexpr const char *LogTag = "mainwindow";
 
 // Off removes every appender. On reuses a registered appender 1 (enabling it
 // again when disabled) or starts a new one on logFilePath. Failures are only

@@ -7,17 +7,19 @@
 #include <cstdint>
 
 #include "app/algorithms.h"
+#include "app/appsettings.h"
+#include "app/hashrun/hashrunview.h"
 
 namespace thisapp {
 
 struct SAppOptions
 {
-    uint32_t localeId = 1033;
+    uint32_t localeId = DefaultLocaleId;
     SHashAlgId defaultAlgorithm = DefaultHashAlgorithm;
     bool useDefaultAlgorithmAtStarting = true;
     bool hideSha3Old = false; // stored and shown only
     bool clearResultIfInputTextChanged = true;
-    int whatCopyToClipboard = 1; // 0 or 1 nothing, 2 HEX, 4 Base64
+    int whatCopyToClipboard = static_cast<int>(EClipboardCopy::Nothing); // an EClipboardCopy
     int logLevel = 0;
     bool useLogFile = false;
     QColor inputWindowBkgColor;

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include "app/appsettings.h"
 #include "app/dialogs/aboutdialog.h"
 #include "app/dialogs/ui_optionsdialog.h"
 #include "app/windowstyle.h"
@@ -19,8 +20,6 @@
 #include "foundation/logger/logger.h"
 
 namespace {
-
-constexpr uint32_t EnglishUnitedStatesLcid = 1033;
 
 // A weight above this counts as bold (QFont::Normal is 50, DemiBold 63).
 constexpr int BoldWeightThreshold = 57;
@@ -56,7 +55,7 @@ bool itemLocaleId(QComboBox *box, int index, uint32_t &lcid)
 
 uint32_t checkLocaleId(uint32_t lcid)
 {
-    return isLocaleTableLcid(lcid) ? lcid : EnglishUnitedStatesLcid;
+    return isLocaleTableLcid(lcid) ? lcid : thisapp::DefaultLocaleId;
 }
 
 QUrl makeLogFolderUrl(const QString &logFilePath)
@@ -196,11 +195,13 @@ void COptionsDialog::loadWidgetValues()
     ui->checkBoxSetDefaultAlg->setChecked(values.useDefaultAlgorithmAtStarting);
     ui->checkBoxHideSha3Old->setChecked(values.hideSha3Old);
 
-    if (values.whatCopyToClipboard == 0 || values.whatCopyToClipboard == 1)
+    using thisapp::EClipboardCopy;
+    const auto copy = static_cast<EClipboardCopy>(values.whatCopyToClipboard);
+    if (copy == EClipboardCopy::NothingZero || copy == EClipboardCopy::Nothing)
         ui->radioButtonAutocopyNothing->setChecked(true);
-    else if (values.whatCopyToClipboard == 2)
+    else if (copy == EClipboardCopy::Hex)
         ui->radioButtonAutocopyHex->setChecked(true);
-    else if (values.whatCopyToClipboard == 4)
+    else if (copy == EClipboardCopy::Base64)
         ui->radioButtonAutocopyBase64->setChecked(true);
 
     for (int i = 0; i < ui->comboBoxLogLevel->count(); ++i) {
@@ -250,7 +251,7 @@ void COptionsDialog::fillLanguageList()
     // Without an item for the given language the program shows English, so
     // English is what the list shows too: OK must not switch to whatever
     // language happens to be listed first.
-    for (uint32_t wanted : {values.localeId, EnglishUnitedStatesLcid}) {
+    for (uint32_t wanted : {values.localeId, thisapp::DefaultLocaleId}) {
         const int index = box->findData(wanted);
         if (index >= 0) {
             box->setCurrentIndex(index);
@@ -261,7 +262,7 @@ void COptionsDialog::fillLanguageList()
 
 void COptionsDialog::readWidgetValues()
 {
-    values.localeId = EnglishUnitedStatesLcid;
+    values.localeId = thisapp::DefaultLocaleId;
     uint32_t lcid = 0;
     if (ui->comboBoxLanguage->count() > 0
         && itemLocaleId(ui->comboBoxLanguage, ui->comboBoxLanguage->currentIndex(), lcid))
@@ -272,12 +273,13 @@ void COptionsDialog::readWidgetValues()
     values.hideSha3Old = ui->checkBoxHideSha3Old->isChecked();
     values.clearResultIfInputTextChanged = ui->checkBoxClearResultIfInputTextChanged->isChecked();
 
+    using thisapp::EClipboardCopy;
     if (ui->radioButtonAutocopyHex->isChecked())
-        values.whatCopyToClipboard = 2;
+        values.whatCopyToClipboard = static_cast<int>(EClipboardCopy::Hex);
     else if (ui->radioButtonAutocopyBase64->isChecked())
-        values.whatCopyToClipboard = 4;
+        values.whatCopyToClipboard = static_cast<int>(EClipboardCopy::Base64);
     else
-        values.whatCopyToClipboard = 1;
+        values.whatCopyToClipboard = static_cast<int>(EClipboardCopy::Nothing);
 
     values.logLevel = 0;
     const int levelIndex = ui->comboBoxLogLevel->currentIndex();

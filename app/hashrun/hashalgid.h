@@ -1,6 +1,8 @@
 #pragma once
 // The key of one hash algorithm: the engine library and the algorithm in it.
 
+#include "crypto/cryptopp/catalogue.h"
+
 namespace thisapp {
 
 struct SHashAlgId
@@ -15,7 +17,14 @@ struct SHashAlgId
     constexpr bool operator!=(const SHashAlgId &other) const { return !(*this == other); }
 };
 
-// SHA-256 on the engines on Crypto++.
-inline constexpr SHashAlgId DefaultHashAlgorithm {1, 11};
+// The key of a catalogue algorithm by its names.
+constexpr SHashAlgId makeHashAlgId(
+    kestrow::crypto::ECryptoLibrary library, kestrow::crypto::ECryptoHashAlgorithm algorithm)
+{
+    return {static_cast<int>(library), static_cast<int>(algorithm)};
+}
+
+inline constexpr SHashAlgId DefaultHashAlgorithm
+    = makeHashAlgId(kestrow::crypto::ECryptoLibrary::CryptoPP, kestrow::crypto::ECryptoHashAlgorithm::SHA256);
 
 } // namespace thisapp

@@ -12,9 +12,6 @@ namespace thisapp {
 
 namespace {
 
-constexpr int InputFormatHex = 100;
-constexpr int InputFormatBase64 = 101;
-
 void logCalculationError(const std::string &text)
 {
     auto *sender = kestrow::logger::LogSender<char>::instance();
@@ -26,7 +23,7 @@ void logCalculationError(const std::string &text)
 
 } // namespace
 
-kestrow::Result calculateHashOfText(int inputFormat, const std::string &text,
+kestrow::Result calculateHashOfText(EInputFormat inputFormat, const std::string &text,
     const std::shared_ptr<kestrow::crypto::IHash> &hash, kestrow::crypto::IHashCallback *callback)
 {
     if (!hash) {
@@ -38,7 +35,7 @@ kestrow::Result calculateHashOfText(int inputFormat, const std::string &text,
     kestrow::io::internal::IStreamText<char> textStream;
     kestrow::io::IStreamBytes byteStream;
     kestrow::io::internal::IIStream<char> *stream = nullptr;
-    if (inputFormat == InputFormatHex) {
+    if (inputFormat == EInputFormat::Hex) {
         std::vector<uint8_t> bytes;
         const kestrow::ResultCode parsed = parseHexBytes(bytes, text, true);
         if (parsed.isOk()) {
@@ -47,7 +44,7 @@ kestrow::Result calculateHashOfText(int inputFormat, const std::string &text,
         } else {
             result = kestrow::Result(parsed);
         }
-    } else if (inputFormat == InputFormatBase64) {
+    } else if (inputFormat == EInputFormat::Base64) {
         if (kestrow::isBase64Text(text)) {
             std::vector<uint8_t> bytes;
             decodeBase64(kestrow::stripBase64Padding(text), bytes);

@@ -6,22 +6,16 @@
 #include <string>
 
 #include "app/hashrun/hashalgid.h"
+#include "app/hashrun/inputdecoding.h"
 #include "foundation/file/text_encoding.h"
 #include "foundation/util/result.h"
 
 namespace thisapp {
 
-// How the input window's text becomes bytes (the "Parse as:" choice).
-enum class EInputFormat : int {
-    Text = 1,
-    Hex = 100,
-    Base64 = 101,
-};
-
 struct SHashData
 {
     SHashAlgId algorithm;
-    int inputFormat = static_cast<int>(EInputFormat::Text);
+    int inputFormat = static_cast<int>(EInputFormat::Text); // an EInputFormat
     // UTF-8, cut at the first NUL. Shared and never changed once stored, so
     // that a copy of the job (the worker's, a slot's) does not copy a text
     // that may be 100 MB.

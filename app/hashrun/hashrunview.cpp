@@ -7,14 +7,6 @@
 
 namespace thisapp {
 
-namespace {
-
-constexpr int InputFormatText = 1;
-constexpr int InputFormatHex = 100;
-constexpr int InputFormatBase64 = 101;
-
-} // namespace
-
 EClipboardCopy clipboardCopyChoice(int settingValue)
 {
     if (settingValue == static_cast<int>(EClipboardCopy::Hex))
@@ -24,22 +16,22 @@ EClipboardCopy clipboardCopyChoice(int settingValue)
     return EClipboardCopy::Nothing;
 }
 
-int inputFormatOf(bool textChecked, bool hexChecked, bool base64Checked)
+EInputFormat inputFormatOf(bool textChecked, bool hexChecked, bool base64Checked)
 {
     if (textChecked)
-        return InputFormatText;
+        return EInputFormat::Text;
     if (hexChecked)
-        return InputFormatHex;
+        return EInputFormat::Hex;
     if (base64Checked)
-        return InputFormatBase64;
-    return InputFormatText;
+        return EInputFormat::Base64;
+    return EInputFormat::Text;
 }
 
-QString inputFormatError(int inputFormat, const std::string &text)
+QString inputFormatError(EInputFormat inputFormat, const std::string &text)
 {
-    if (inputFormat == InputFormatHex && !isHexText(text))
+    if (inputFormat == EInputFormat::Hex && !isHexText(text))
         return QCoreApplication::translate("CMainWindow", "Invalid HEX text!");
-    if (inputFormat == InputFormatBase64 && !kestrow::isBase64Text(text))
+    if (inputFormat == EInputFormat::Base64 && !kestrow::isBase64Text(text))
         return QCoreApplication::translate("CMainWindow", "Invalid Base64 text!");
     return {};
 }

@@ -3,6 +3,7 @@
 // the digest texts, the input check of the Start command and the clipboard
 // choice. Texts are translated in the window's context "CMainWindow".
 
+#include "app/hashrun/inputdecoding.h"
 #include "app/hashrun/remainingtime.h"
 
 #include <QString>
@@ -19,20 +20,25 @@ inline constexpr int InputDetailsDelayMs = 300;
 // Every digest of the catalogue is at most 128 bytes.
 inline constexpr int DigestBufferSize = 2048;
 
-// The values of "WhatCopyToClipboard"; any other value copies nothing.
+// The stored values of "WhatCopyToClipboard", which the options dialog
+// shows and writes and the end of a run reads. 0 and 1 both copy nothing;
+// the dialog writes 1 for it.
 enum class EClipboardCopy : int {
+    NothingZero = 0,
     Nothing = 1,
     Hex = 2,
     Base64 = 4,
 };
+// What a stored value copies: Nothing, Hex or Base64; any value that is not
+// Hex or Base64 copies nothing.
 EClipboardCopy clipboardCopyChoice(int settingValue);
 
-// The EInputFormat of the "Parse as:" buttons; Text when none is checked.
-int inputFormatOf(bool textChecked, bool hexChecked, bool base64Checked);
+// The format of the "Parse as:" buttons; Text when none is checked.
+EInputFormat inputFormatOf(bool textChecked, bool hexChecked, bool base64Checked);
 
 // The Start command's check of the text: "" when it may be hashed in that
 // format, else "Invalid HEX text!" or "Invalid Base64 text!".
-QString inputFormatError(int inputFormat, const std::string &text);
+QString inputFormatError(EInputFormat inputFormat, const std::string &text);
 
 bool isLargeInput(const std::string &text);
 

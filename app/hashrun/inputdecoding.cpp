@@ -6,9 +6,6 @@ namespace thisapp {
 
 namespace {
 
-constexpr int InputFormatHex = 100;
-constexpr int InputFormatBase64 = 101;
-
 // Index of a character in the standard alphabet, or -1.
 int base64Value(char c)
 {
@@ -109,9 +106,9 @@ void decodeBase64(const std::string &text, std::vector<uint8_t> &out)
         out.push_back(static_cast<uint8_t>(((values[1] & 0x0F) << 4) | (values[2] >> 2)));
 }
 
-uint64_t countInputBytes(int inputFormat, const std::string &text)
+uint64_t countInputBytes(EInputFormat inputFormat, const std::string &text)
 {
-    if (inputFormat == InputFormatHex) {
+    if (inputFormat == EInputFormat::Hex) {
         uint64_t digits = 0;
         for (const char c : text) {
             if (!isHexSpace(c))
@@ -119,7 +116,7 @@ uint64_t countInputBytes(int inputFormat, const std::string &text)
         }
         return digits / 2;
     }
-    if (inputFormat == InputFormatBase64) {
+    if (inputFormat == EInputFormat::Base64) {
         // Stripping the padding never moves the first "=", so the text need
         // not be copied to count.
         const uint64_t n = base64BodyLength(text);

@@ -10,6 +10,14 @@
 
 namespace thisapp {
 
+// How the input window's text becomes bytes (the "Parse as:" choice). The
+// job carries it as an int.
+enum class EInputFormat : int {
+    Text = 1,
+    Hex = 100,
+    Base64 = 101,
+};
+
 // White space of the HEX routines: exactly space, TAB, LF, VT, FF and CR; no
 // byte of a multi-byte UTF-8 character counts.
 bool isHexSpace(char c);
@@ -28,8 +36,8 @@ kestrow::ResultCode parseHexBytes(std::vector<uint8_t> &out, const std::string &
 // isBase64Text and stripBase64Padding.
 void decodeBase64(const std::string &text, std::vector<uint8_t> &out);
 
-// How many bytes an input yields in the given EInputFormat (Text 1, Hex 100,
-// Base64 101): what the remaining-time estimate counts against.
-uint64_t countInputBytes(int inputFormat, const std::string &text);
+// How many bytes an input yields in the given format: what the
+// remaining-time estimate counts against.
+uint64_t countInputBytes(EInputFormat inputFormat, const std::string &text);
 
 } // namespace thisapp

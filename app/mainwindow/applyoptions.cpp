@@ -7,6 +7,7 @@
 
 #include "app/appsettings.h"
 #include "app/dialogs/optionsdialog.h"
+#include "app/hashrun/hashrunview.h"
 #include "app/windowstyle.h"
 #include "foundation/i18n/locale.h"
 #include "foundation/i18n/strbundle.h"
@@ -26,7 +27,14 @@ int fontSizeOf(const QFont &font)
 
 bool isClipboardCopyValue(int value)
 {
-    return value == 0 || value == 1 || value == 2 || value == 4;
+    switch (static_cast<EClipboardCopy>(value)) {
+    case EClipboardCopy::NothingZero:
+    case EClipboardCopy::Nothing:
+    case EClipboardCopy::Hex:
+    case EClipboardCopy::Base64:
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -65,8 +73,9 @@ void presetOptionsFromSettings(COptionsDialog &dialog, QSettings &settings, IHas
     dialog.setHideSha3Old(kestrow::readSettingsBool(settings, KeyHideSha3Old, false));
     dialog.setClearResultIfInputTextChanged(
         kestrow::readSettingsBool(settings, KeyClearResultIfInputTextChanged, true));
-    const int copy = kestrow::readSettingsInt(settings, KeyWhatCopyToClipboard, 1);
-    dialog.setWhatCopyToClipboard(isClipboardCopyValue(copy) ? copy : 1);
+    const int nothing = static_cast<int>(EClipboardCopy::Nothing);
+    const int copy = kestrow::readSettingsInt(settings, KeyWhatCopyToClipboard, nothing);
+    dialog.setWhatCopyToClipboard(isClipboardCopyValue(copy) ? copy : nothing);
     const int level = kestrow::readSettingsInt(settings, KeyLogLevel, 0);
     dialog.setLogLevel(kestrow::logger::isValidLogLevel(level) ? level : 0);
     dialog.setUseLogFile(kestrow::readSettingsBool(settings, KeyUseLogFile, false));

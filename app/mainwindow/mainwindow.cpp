@@ -28,8 +28,7 @@
 
 namespace {
 
-constexpr const char *LogTag = "mainwindow";
-constexpr int32_t HashThreadId = 1;
+using thisapp::LogTag;
 
 // The point size of a font, or its pixel size when it has no point size.
 int fontSize(const QFont &font)

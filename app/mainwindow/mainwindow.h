@@ -155,6 +155,8 @@ private:
     Guarded<bool> stopRequested;
     Guarded<std::vector<thisapp::SHashAlgInfo>> algorithms;
     Guarded<thisapp::SHashData> hashData;
+    // The id the worker thread is given and the only one run() hashes for.
+    static constexpr int32_t HashThreadId = 1;
     kestrow::thread::Thread hashThread;
     CRemainingTimeEstimator timeEstimator;
     // Exist from construction on, so that a run on a window never shown

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "app/dialogs/keyboardshortcutsdialog.h"
+#include "app/filelogger.h"
 #include "app/hashrun/inputtext.h"
 #include "app/identity.h"
 #include "app/mainwindow/ui_mainwindow.h"
@@ -103,7 +104,7 @@ void CMainWindow::closeEvent(QCloseEvent *)
         detailsTimer->stop();
     auto *sender = kestrow::logger::LogSender<char>::instance();
     if (sender != nullptr && sender->isEnabled(kestrow::logger::LogLevelDebug))
-        kestrow::logger::logDebug(sender, "mainwindow") << "Finish ...";
+        kestrow::logger::logDebug(sender, thisapp::LogTag) << "Finish ...";
 }
 
 void CMainWindow::setCalculationControlsEnabled(bool enabled)

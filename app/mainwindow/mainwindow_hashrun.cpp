@@ -14,6 +14,7 @@
 
 #include "app/appsettings.h"
 #include "app/errmsg.h"
+#include "app/filelogger.h"
 #include "app/hashrun/hashcalculation.h"
 #include "app/hashrun/hashrunview.h"
 #include "app/hashrun/inputdecoding.h"
@@ -22,18 +23,17 @@
 #include "app/mainwindow/progressbarframe.h"
 #include "app/mainwindow/selectalgframe.h"
 #include "app/mainwindow/ui_mainwindow.h"
+#include "crypto/api/hash_object.h"
 #include "crypto/cryptopp/hash_factory.h"
 #include "foundation/logger/logger.h"
 #include "platform/taskbar.h"
 
 namespace {
 
-constexpr const char *LogTag = "mainwindow";
-constexpr int32_t HashThreadId = 1;
+using thisapp::LogTag;
 
 // What the hash object reports for an exception that escaped its engine.
-const kestrow::Result EscapedExceptionResult(
-    kestrow::ResultCode(kestrow::EResultCategory::CryptoPP, 6), kestrow::EResultCode::HashCalculation);
+const kestrow::Result EscapedExceptionResult = kestrow::crypto::internal::otherExceptionResult();
 
 template<typename... Parts>
 void logLine(int level, const Parts &...parts)
@@ -57,7 +57,8 @@ QString buildErrorMessage(const QString &callerText, const kestrow::Result &resu
 kestrow::Result calculateHash(const thisapp::SHashData &job, std::shared_ptr<kestrow::crypto::IHash> hash,
     kestrow::crypto::IHashCallback *callback)
 {
-    return thisapp::calculateHashOfText(job.inputFormat, *job.text, hash, callback);
+    return thisapp::calculateHashOfText(
+        static_cast<thisapp::EInputFormat>(job.inputFormat), *job.text, hash, callback);
 }
 
 // Start and Stop (GUI thread)
@@ -94,15 +95,16 @@ void CMainWindow::onUiStartHashCalculation()
     }
 
     std::string text = thisapp::inputTextUtf8(*ui->plainTextEditInput->document());
-    job.inputFormat = thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
+    const thisapp::EInputFormat format = thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
         ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked());
-    const QString inputError = thisapp::inputFormatError(job.inputFormat, text);
+    job.inputFormat = static_cast<int>(format);
+    const QString inputError = thisapp::inputFormatError(format, text);
     if (!inputError.isEmpty()) {
         showErrorStatus(inputError);
         return;
     }
 
-    const uint64_t totalBytes = thisapp::countInputBytes(job.inputFormat, text);
+    const uint64_t totalBytes = thisapp::countInputBytes(format, text);
     job.text = std::make_shared<const std::string>(std::move(text));
     {
         std::lock_guard<decltype(hashData)> guard(hashData);
@@ -279,14 +281,15 @@ void CMainWindow::showDigest()
     showSuccessStatus(tr("Hash was calculated successfully"));
 
     CAppSettings settings;
-    switch (thisapp::clipboardCopyChoice(
-        kestrow::readSettingsInt(settings, thisapp::KeyWhatCopyToClipboard, 1))) {
+    switch (thisapp::clipboardCopyChoice(kestrow::readSettingsInt(
+        settings, thisapp::KeyWhatCopyToClipboard, static_cast<int>(thisapp::EClipboardCopy::Nothing)))) {
     case thisapp::EClipboardCopy::Hex:
         copyHexHashToClipboard();
         break;
     case thisapp::EClipboardCopy::Base64:
         copyBase64HashToClipboard();
         break;
+    case thisapp::EClipboardCopy::NothingZero:
     case thisapp::EClipboardCopy::Nothing:
         break;
     }

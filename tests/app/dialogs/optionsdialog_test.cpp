@@ -62,7 +62,7 @@ TEST_F(OptionsDialogTest, FirstShowLoadsTheGivenValues)
     dialog.setUseDefaultAlgorithmAtStarting(false);
     dialog.setHideSha3Old(true);
     dialog.setClearResultIfInputTextChanged(false);
-    dialog.setWhatCopyToClipboard(4);
+    dialog.setWhatCopyToClipboard(static_cast<int>(thisapp::EClipboardCopy::Base64));
     dialog.setLogLevel(5);
     dialog.setUseLogFile(true);
     dialog.setLogFilePath(QStringLiteral("/tmp/quendal/quendal.log"));

@@ -9,9 +9,9 @@ using thisapp::calculateHashOfText;
 
 namespace {
 
-constexpr int Text = 1;
-constexpr int Hex = 100;
-constexpr int Base64 = 101;
+constexpr auto Text = thisapp::EInputFormat::Text;
+constexpr auto Hex = thisapp::EInputFormat::Hex;
+constexpr auto Base64 = thisapp::EInputFormat::Base64;
 
 // FIPS 180-4 examples (NIST CSRC, SHA256.pdf): "abc" and the empty message.
 const char *const Sha256Abc = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
@@ -30,7 +30,7 @@ TEST(CalculateHash, EachInputFormatHashesTheBytesItSpells)
 {
     struct Row
     {
-        int format;
+        thisapp::EInputFormat format;
         std::string text;
         const char *digest;
         const char *why;

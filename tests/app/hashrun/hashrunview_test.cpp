@@ -33,15 +33,16 @@ TEST(HashRunView, DigestTexts)
 
 TEST(HashRunView, StartChecksAndChoices)
 {
-    EXPECT_EQ(inputFormatError(100, "41 4"), QString("Invalid HEX text!"));
-    EXPECT_EQ(inputFormatError(100, "41 42"), QString());
-    EXPECT_EQ(inputFormatError(101, "QQ=A"), QString("Invalid Base64 text!"));
-    EXPECT_EQ(inputFormatError(101, "QQ=="), QString());
-    EXPECT_EQ(inputFormatError(1, "anything \xC2\xA0"), QString());
+    EXPECT_EQ(inputFormatError(EInputFormat::Hex, "41 4"), QString("Invalid HEX text!"));
+    EXPECT_EQ(inputFormatError(EInputFormat::Hex, "41 42"), QString());
+    EXPECT_EQ(inputFormatError(EInputFormat::Base64, "QQ=A"), QString("Invalid Base64 text!"));
+    EXPECT_EQ(inputFormatError(EInputFormat::Base64, "QQ=="), QString());
+    EXPECT_EQ(inputFormatError(EInputFormat::Text, "anything \xC2\xA0"), QString());
 
-    EXPECT_EQ(inputFormatOf(false, true, false), 100);
-    EXPECT_EQ(inputFormatOf(false, false, true), 101);
-    EXPECT_EQ(inputFormatOf(false, false, false), 1);
+    EXPECT_EQ(inputFormatOf(true, false, false), EInputFormat::Text);
+    EXPECT_EQ(inputFormatOf(false, true, false), EInputFormat::Hex);
+    EXPECT_EQ(inputFormatOf(false, false, true), EInputFormat::Base64);
+    EXPECT_EQ(inputFormatOf(false, false, false), EInputFormat::Text);
 
     const std::pair<int, EClipboardCopy> choices[]
         = {{0, EClipboardCopy::Nothing}, {1, EClipboardCopy::Nothing}, {2, EClipboardCopy::Hex},

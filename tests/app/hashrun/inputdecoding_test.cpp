@@ -16,9 +16,9 @@ std::vector<uint8_t> bytesOf(const std::string &s)
     return {s.begin(), s.end()};
 }
 
-constexpr int Text = 1;
-constexpr int Hex = 100;
-constexpr int Base64 = 101;
+constexpr auto Text = thisapp::EInputFormat::Text;
+constexpr auto Hex = thisapp::EInputFormat::Hex;
+constexpr auto Base64 = thisapp::EInputFormat::Base64;
 
 } // namespace
 
@@ -110,7 +110,7 @@ TEST(InputByteCount, CountsWhatEachFormatHashes)
 {
     struct Row
     {
-        int format;
+        thisapp::EInputFormat format;
         std::string text;
         uint64_t bytes;
     } const rows[] = {
@@ -125,7 +125,8 @@ TEST(InputByteCount, CountsWhatEachFormatHashes)
         {Base64, "", 0},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(countInputBytes(row.format, row.text), row.bytes) << row.format << " " << row.text;
+        EXPECT_EQ(countInputBytes(row.format, row.text), row.bytes)
+            << static_cast<int>(row.format) << " " << row.text;
     // A decoded input counts its bytes, not its characters.
     EXPECT_EQ(countInputBytes(Hex, std::string(2000000, 'a')), 1000000u);
 }

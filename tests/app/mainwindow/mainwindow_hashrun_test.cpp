@@ -329,11 +329,25 @@ TEST_F(MainWindowRun, KeyTable)
     ASSERT_TRUE(waitForStatus(Success));
 
     input->setPlainText("abcd");
-    QTest::keyClick(input, Qt::Key_F5, Qt::AltModifier);
-    QTest::keyClick(input, Qt::Key_F5, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_TRUE(hex->toPlainText().isEmpty()) << "Alt+F5 and Ctrl+F5 start nothing";
-    EXPECT_FALSE(statusFrame()->isVisible());
+    {
+        // A run started by mistake marks itself active on the spot, but its
+        // worker reports some time later: watch for its signals over a
+        // bounded wait, not one pass of the event loop.
+        int runSignals = 0;
+        QObject watcher;
+        auto *dispatcher = window->findChild<CMsgDispatcher *>();
+        ASSERT_NE(dispatcher, nullptr);
+        const auto count = [&] { ++runSignals; };
+        QObject::connect(dispatcher, &CMsgDispatcher::notifyHashCalculationStarted, &watcher, count);
+        QObject::connect(dispatcher, &CMsgDispatcher::notifyHashCalculationFinished, &watcher, count);
+        QTest::keyClick(input, Qt::Key_F5, Qt::AltModifier);
+        QTest::keyClick(input, Qt::Key_F5, Qt::ControlModifier);
+        EXPECT_TRUE(Access::isRunOver(*window)) << "Alt+F5 and Ctrl+F5 start nothing";
+        EXPECT_FALSE(QTest::qWaitFor([&] { return runSignals > 0; }, 500))
+            << "Alt+F5 or Ctrl+F5 started a run";
+        EXPECT_TRUE(hex->toPlainText().isEmpty());
+        EXPECT_FALSE(statusFrame()->isVisible());
+    }
 
     QTest::keyClick(input, Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(input->toPlainText(), QString("abcd"));

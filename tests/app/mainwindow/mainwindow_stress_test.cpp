@@ -3,7 +3,8 @@
 // MB so that a Stop lands mid-run), random algorithms and Stops at random
 // moments. After every cycle the run must be over, the status must say what
 // happened, a digest must be that of the input's bytes and the controls must
-// be enabled again; the storm must not make the process grow.
+// be enabled again; some runs must have been canceled in their middle, and
+// the storm must not make the process grow.
 //
 // The seed is printed; QUENDAL_STRESS_SEED replays a storm and
 // QUENDAL_STRESS_CYCLES changes its length.
@@ -49,6 +50,16 @@ constexpr int MemoryBaselineCycle = 100;
 constexpr long MemoryToleranceBytes = 8L * 1024 * 1024;
 // Generous: a stuck run, not a slow one, is what must fail.
 constexpr int RunEndBoundMs = 120000;
+// Every hundredth cycle, the first one included, hashes a large text with
+// MD2 and is stopped once the engine runs, so that a storm of any length and
+// seed stops runs in their middle, not only when chance brings a large input
+// and a late Stop together.
+constexpr int MidRunStopEvery = 100;
+// MD2 needs about a tenth of a second for this, a hundred times the Stop's
+// random delay.
+constexpr size_t MidRunStopBytes = 1000000;
+constexpr thisapp::SHashAlgId Md2 = thisapp::makeHashAlgId(
+    kestrow::crypto::ECryptoLibrary::CryptoPP, kestrow::crypto::ECryptoHashAlgorithm::MD2);
 
 enum class Format { Text, Hex, Base64 };
 
@@ -124,7 +135,7 @@ public:
         input.format = static_cast<Format>(below(3));
         switch (input.format) {
         case Format::Text:
-            makeText(input);
+            makeText(input, byteCount());
             break;
         case Format::Hex:
             makeHex(input);
@@ -136,13 +147,19 @@ public:
         return input;
     }
 
+    Input makeText(size_t count)
+    {
+        Input input;
+        makeText(input, count);
+        return input;
+    }
+
 private:
-    void makeText(Input &input)
+    void makeText(Input &input, size_t count)
     {
         // Printable ASCII in lines, now and then a character of two, three
         // or four UTF-8 bytes; no CR, which the editor turns into a line break.
         static const char *const wide[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E", "\xC2\xA0"};
-        const size_t count = byteCount();
         std::string &bytes = input.bytes;
         bytes.reserve(count + 4);
         while (bytes.size() < count) {
@@ -290,11 +307,12 @@ protected:
     }
 
     // One Start with what goes with it, then the checks.
-    void cycle(Storm &storm)
+    void cycle(Storm &storm, bool midRunStop)
     {
-        const Input job = storm.makeInput();
-        const thisapp::SHashAlgId algorithm = algorithms[storm.below(static_cast<int>(algorithms.size()))];
-        const Stop plan = static_cast<Stop>(storm.below(4));
+        const Input job = midRunStop ? storm.makeText(MidRunStopBytes) : storm.makeInput();
+        const thisapp::SHashAlgId algorithm
+            = midRunStop ? Md2 : algorithms[storm.below(static_cast<int>(algorithms.size()))];
+        const Stop plan = midRunStop ? Stop::Later : static_cast<Stop>(storm.below(4));
         const bool secondStart = storm.chance(10);
         SCOPED_TRACE(testing::Message() << formatName(job.format) << ", " << job.text.size() << " characters"
                                         << (job.valid ? "" : ", invalid") << ", algorithm {"
@@ -372,6 +390,8 @@ protected:
             ++tally.canceled;
             if (stopMidRun)
                 ++tally.canceledMidRun;
+            if (stopMidRun && midRunStop)
+                ++tally.madeCanceledMidRun;
             EXPECT_TRUE(stopPressed) << "canceled without a Stop";
             EXPECT_TRUE(hex->toPlainText().isEmpty());
             EXPECT_TRUE(base64->toPlainText().isEmpty());
@@ -404,6 +424,8 @@ protected:
         int finished = 0;
         int canceled = 0;
         int canceledMidRun = 0;
+        int midRunStops = 0; // cycles made to stop mid-run
+        int madeCanceledMidRun = 0; // those of them that were
         int invalid = 0;
         int refused = 0;
     } tally;
@@ -429,16 +451,25 @@ TEST_F(MainWindowStress, StartStopStorm)
     long baseline = 0;
     for (int i = 0; i < cycles; ++i) {
         SCOPED_TRACE(testing::Message() << "cycle " << i);
-        ASSERT_NO_FATAL_FAILURE(cycle(storm));
+        const bool midRunStop = i % MidRunStopEvery == 0;
+        tally.midRunStops += midRunStop ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(cycle(storm, midRunStop));
         // One broken cycle is enough to report; a thousand copies are not.
         ASSERT_FALSE(HasFailure());
         if (i + 1 == MemoryBaselineCycle)
             baseline = settledMemory();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("Start/Stop storm: %d cycles in %.1f s: %d finished, %d canceled (%d of them mid-run), "
-                "%d invalid inputs refused, %d second Starts refused\n",
-        cycles, seconds, tally.finished, tally.canceled, tally.canceledMidRun, tally.invalid, tally.refused);
+    std::printf("Start/Stop storm: %d cycles in %.1f s: %d finished, %d canceled (%d of them mid-run, %d of "
+                "the %d cycles made to), %d invalid inputs refused, %d second Starts refused\n",
+        cycles, seconds, tally.finished, tally.canceled, tally.canceledMidRun, tally.madeCanceledMidRun,
+        tally.midRunStops, tally.invalid, tally.refused);
+    // A Stop that did nothing to a running engine would let every run end
+    // with a right digest; only a run canceled in its middle shows it works.
+    if (tally.midRunStops > 0) {
+        EXPECT_GT(tally.canceledMidRun, 0)
+            << "no run was canceled mid-run in " << tally.midRunStops << " cycles made to stop one";
+    }
 
     // Only the memory bound is skipped here, not the test: the storm's
     // checks above ran and passed.

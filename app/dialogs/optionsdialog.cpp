@@ -238,15 +238,24 @@ void COptionsDialog::fillLanguageList()
 {
     QComboBox *box = ui->comboBoxLanguage;
     box->clear();
-    if (translationListProvider == nullptr)
-        return;
-    for (int i = 0; i < translationListProvider->getTranslationCount(); ++i) {
+    const auto addLocale = [box](const kestrow::i18n::internal::Locale<char> &row) {
+        const auto lcid = static_cast<uint32_t>(row.lcid);
+        if (box->findData(lcid) < 0)
+            box->addItem(QString::fromStdString(row.displayName), lcid);
+    };
+    const int count = translationListProvider != nullptr ? translationListProvider->getTranslationCount() : 0;
+    for (int i = 0; i < count; ++i) {
         kestrow::i18n::internal::Translation<char> entry;
         kestrow::i18n::internal::Locale<char> row;
         if (translationListProvider->getTranslation(entry, i)
             && kestrow::i18n::findLocaleByCode(row, entry.language, entry.country))
-            box->addItem(QString::fromStdString(row.displayName), static_cast<uint32_t>(row.lcid));
+            addLocale(row);
     }
+    // English needs no file: a list file that is missing or unreadable must
+    // not take the way back to it away.
+    kestrow::i18n::internal::Locale<char> english;
+    if (kestrow::i18n::findLocaleById(english, static_cast<int>(EnglishUnitedStatesLcid)))
+        addLocale(english);
     // Without an item for the given language the program shows English, so
     // English is what the list shows too: OK must not switch to whatever
     // language happens to be listed first.

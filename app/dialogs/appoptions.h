@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/algorithms.h"
+#include "app/windowstyle.h"
 
 namespace thisapp {
 
@@ -30,6 +31,33 @@ struct SAppOptions
     QString outputWindowFontName;
     int outputWindowFontSize = 0;
     bool outputWindowFontBold = true;
+
+    STextWindowLook inputWindowLook() const
+    {
+        return {inputWindowTextColor, inputWindowBkgColor, inputWindowFontName, inputWindowFontSize,
+            inputWindowFontBold};
+    }
+    void setInputWindowLook(const STextWindowLook &look)
+    {
+        inputWindowTextColor = look.textColor;
+        inputWindowBkgColor = look.backgroundColor;
+        inputWindowFontName = look.fontFamily;
+        inputWindowFontSize = look.fontSize;
+        inputWindowFontBold = look.fontBold;
+    }
+    STextWindowLook outputWindowLook() const
+    {
+        return {outputWindowTextColor, outputWindowBkgColor, outputWindowFontName, outputWindowFontSize,
+            outputWindowFontBold};
+    }
+    void setOutputWindowLook(const STextWindowLook &look)
+    {
+        outputWindowTextColor = look.textColor;
+        outputWindowBkgColor = look.backgroundColor;
+        outputWindowFontName = look.fontFamily;
+        outputWindowFontSize = look.fontSize;
+        outputWindowFontBold = look.fontBold;
+    }
 };
 
 class IAppOptionsChanged

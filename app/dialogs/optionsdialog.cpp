@@ -22,9 +22,6 @@ namespace {
 
 constexpr uint32_t EnglishUnitedStatesLcid = 1033;
 
-// A weight above this counts as bold (QFont::Normal is 50, DemiBold 63).
-constexpr int BoldWeightThreshold = 57;
-
 bool isLocaleTableLcid(uint32_t lcid)
 {
     kestrow::i18n::internal::Locale<char> row;
@@ -32,9 +29,51 @@ bool isLocaleTableLcid(uint32_t lcid)
         && kestrow::i18n::findLocaleById(row, static_cast<int>(lcid)) && row.lcid == static_cast<int>(lcid);
 }
 
-int fontSizeOf(const QFont &font)
+// The widgets that show one text window's look.
+struct SLookWidgets
 {
-    return font.pointSize() >= 1 ? font.pointSize() : font.pixelSize();
+    QGraphicsView *textColor;
+    QGraphicsView *backgroundColor;
+    QFontComboBox *font;
+    QComboBox *fontSize;
+    QCheckBox *fontBold;
+};
+
+SLookWidgets inputLookWidgets(const Ui::COptionsDialog *ui)
+{
+    return {ui->gviewInWndTextColor, ui->gviewInWndBkgColor, ui->fontComboBoxInWnd, ui->comboBoxInWndFontSize,
+        ui->checkBoxInWndFontBold};
+}
+
+SLookWidgets outputLookWidgets(const Ui::COptionsDialog *ui)
+{
+    return {ui->gviewOutWndTextColor, ui->gviewOutWndBkgColor, ui->fontComboBoxOutWnd,
+        ui->comboBoxOutWndFontSize, ui->checkBoxOutWndFontBold};
+}
+
+void setColorPreview(QGraphicsView *view, const QColor &color)
+{
+    if (view != nullptr)
+        view->setStyleSheet(
+            QStringLiteral("QGraphicsView {background-color: ") + color.name() + QStringLiteral(";}"));
+}
+
+void showLook(const SLookWidgets &widgets, const thisapp::STextWindowLook &look)
+{
+    setColorPreview(widgets.backgroundColor, look.backgroundColor);
+    setColorPreview(widgets.textColor, look.textColor);
+    selectComboItemByText(widgets.font, look.fontFamily);
+    selectComboItemByData(widgets.fontSize, look.fontSize);
+    widgets.fontBold->setChecked(look.fontBold);
+}
+
+// The colours stay look's: the previews only show them.
+thisapp::STextWindowLook readLook(const SLookWidgets &widgets, thisapp::STextWindowLook look)
+{
+    look.fontFamily = widgets.font->currentFont().family();
+    look.fontSize = widgets.fontSize->currentIndex() >= 0 ? widgets.fontSize->currentData().toInt() : 0;
+    look.fontBold = widgets.fontBold->isChecked();
+    return look;
 }
 
 // The LCID an item holds, when it holds one of the locale table.
@@ -103,11 +142,9 @@ COptionsDialog::COptionsDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    values.inputWindowBkgColor = values.outputWindowBkgColor = QColor(255, 255, 255);
-    values.inputWindowTextColor = values.outputWindowTextColor = QColor(0, 0, 0);
-    values.inputWindowFontName = values.outputWindowFontName = font().family();
-    values.inputWindowFontSize = values.outputWindowFontSize = fontSizeOf(font());
-    values.inputWindowFontBold = values.outputWindowFontBold = false;
+    const thisapp::STextWindowLook plain = thisapp::makePlainTextWindowLook(font(), 0, false);
+    values.setInputWindowLook(plain);
+    values.setOutputWindowLook(plain);
 
     // The combo box shows the list widget as its popup, so the items keep
     // their key data exactly as the list helpers store it.
@@ -219,16 +256,8 @@ void COptionsDialog::loadWidgetValues()
 
     fillLanguageList();
 
-    setColorPreview(ui->gviewInWndBkgColor, values.inputWindowBkgColor);
-    setColorPreview(ui->gviewInWndTextColor, values.inputWindowTextColor);
-    setColorPreview(ui->gviewOutWndBkgColor, values.outputWindowBkgColor);
-    setColorPreview(ui->gviewOutWndTextColor, values.outputWindowTextColor);
-    selectComboItemByText(ui->fontComboBoxInWnd, values.inputWindowFontName);
-    selectComboItemByData(ui->comboBoxInWndFontSize, values.inputWindowFontSize);
-    ui->checkBoxInWndFontBold->setChecked(values.inputWindowFontBold);
-    selectComboItemByText(ui->fontComboBoxOutWnd, values.outputWindowFontName);
-    selectComboItemByData(ui->comboBoxOutWndFontSize, values.outputWindowFontSize);
-    ui->checkBoxOutWndFontBold->setChecked(values.outputWindowFontBold);
+    showLook(inputLookWidgets(ui), values.inputWindowLook());
+    showLook(outputLookWidgets(ui), values.outputWindowLook());
 
     ui->labelViewLogFile->setText(makeLinkHtml(tr("View log file"), QStringLiteral("#")));
     ui->buttonCancel->setFocus(Qt::OtherFocusReason);
@@ -298,16 +327,8 @@ void COptionsDialog::readWidgetValues()
 
     values.useLogFile = ui->checkBoxUseLogFile->isChecked();
 
-    values.inputWindowFontName = ui->fontComboBoxInWnd->currentFont().family();
-    values.inputWindowFontSize = ui->comboBoxInWndFontSize->currentIndex() >= 0
-        ? ui->comboBoxInWndFontSize->currentData().toInt()
-        : 0;
-    values.inputWindowFontBold = ui->checkBoxInWndFontBold->isChecked();
-    values.outputWindowFontName = ui->fontComboBoxOutWnd->currentFont().family();
-    values.outputWindowFontSize = ui->comboBoxOutWndFontSize->currentIndex() >= 0
-        ? ui->comboBoxOutWndFontSize->currentData().toInt()
-        : 0;
-    values.outputWindowFontBold = ui->checkBoxOutWndFontBold->isChecked();
+    values.setInputWindowLook(readLook(inputLookWidgets(ui), values.inputWindowLook()));
+    values.setOutputWindowLook(readLook(outputLookWidgets(ui), values.outputWindowLook()));
 }
 
 void COptionsDialog::fillOptions(thisapp::SAppOptions &options)
@@ -319,13 +340,6 @@ void COptionsDialog::fillOptions(thisapp::SAppOptions &options)
 void COptionsDialog::fillAboutTab()
 {
     fillAboutLabels(aboutLabelsOf(ui), {tr("%1 home page:"), tr("Support email:"), tr("Donate to the %1:")});
-}
-
-void COptionsDialog::setColorPreview(QGraphicsView *view, const QColor &color)
-{
-    if (view != nullptr)
-        view->setStyleSheet(
-            QStringLiteral("QGraphicsView {background-color: ") + color.name() + QStringLiteral(";}"));
 }
 
 bool COptionsDialog::getSelectedLocaleId(int index, uint32_t &lcid)
@@ -412,21 +426,9 @@ void COptionsDialog::onUiSelectOutputWindowBkgColor()
 void COptionsDialog::onUiSetDefaultWindowsSettings()
 {
     const QFont dialogFont = font();
-    const int size = fontSizeOf(dialogFont);
-
-    values.inputWindowBkgColor = QColor(255, 255, 255);
-    values.inputWindowTextColor = QColor(0, 0, 0);
-    setColorPreview(ui->gviewInWndBkgColor, values.inputWindowBkgColor);
-    setColorPreview(ui->gviewInWndTextColor, values.inputWindowTextColor);
-    selectComboItemByText(ui->fontComboBoxInWnd, dialogFont.family());
-    selectComboItemByData(ui->comboBoxInWndFontSize, size);
-    ui->checkBoxInWndFontBold->setChecked(dialogFont.weight() > BoldWeightThreshold);
-
-    values.outputWindowBkgColor = QColor(255, 255, 255);
-    values.outputWindowTextColor = QColor(0, 0, 0);
-    setColorPreview(ui->gviewOutWndBkgColor, values.outputWindowBkgColor);
-    setColorPreview(ui->gviewOutWndTextColor, values.outputWindowTextColor);
-    selectComboItemByText(ui->fontComboBoxOutWnd, dialogFont.family());
-    selectComboItemByData(ui->comboBoxOutWndFontSize, size + 1);
-    ui->checkBoxOutWndFontBold->setChecked(true);
+    values.setInputWindowLook(
+        thisapp::makePlainTextWindowLook(dialogFont, 0, thisapp::isBoldFont(dialogFont)));
+    values.setOutputWindowLook(thisapp::makePlainTextWindowLook(dialogFont, 1, true));
+    showLook(inputLookWidgets(ui), values.inputWindowLook());
+    showLook(outputLookWidgets(ui), values.outputWindowLook());
 }

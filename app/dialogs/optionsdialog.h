@@ -94,6 +94,10 @@ public:
     int getOutputWindowFontSize() const { return values.outputWindowFontSize; }
     void setOutputWindowFontBold(bool value) { values.outputWindowFontBold = value; }
     bool getOutputWindowFontBold() const { return values.outputWindowFontBold; }
+    void setInputWindowLook(const thisapp::STextWindowLook &look) { values.setInputWindowLook(look); }
+    thisapp::STextWindowLook getInputWindowLook() const { return values.inputWindowLook(); }
+    void setOutputWindowLook(const thisapp::STextWindowLook &look) { values.setOutputWindowLook(look); }
+    thisapp::STextWindowLook getOutputWindowLook() const { return values.outputWindowLook(); }
     void setLogFilePath(const QString &value) { logFilePath = value; }
 
     // Reads the widgets back, then copies every value into options.
@@ -120,7 +124,6 @@ private:
     void fillLanguageList();
     void readWidgetValues();
     void fillAboutTab();
-    void setColorPreview(QGraphicsView *view, const QColor &color);
     bool getSelectedLocaleId(int index, uint32_t &lcid);
     // A colour from the colour dialog; false when the user cancelled it.
     bool pickColor(QColor &color, const QString &title, QGraphicsView *preview);

@@ -1,7 +1,5 @@
 #include "app/mainwindow/applyoptions.h"
 
-#include <QFont>
-#include <QPalette>
 #include <QWidget>
 #include <optional>
 
@@ -16,27 +14,12 @@ namespace thisapp {
 
 namespace {
 
-// A weight above this counts as bold (QFont::Normal is 50, DemiBold 63).
-constexpr int BoldWeightThreshold = 57;
-
-int fontSizeOf(const QFont &font)
-{
-    return font.pointSize() > 0 ? font.pointSize() : font.pixelSize();
-}
-
 bool isClipboardCopyValue(int value)
 {
     return value == 0 || value == 1 || value == 2 || value == 4;
 }
 
 } // namespace
-
-QColor getWidgetTextColor(QWidget *widget)
-{
-    if (widget == nullptr)
-        return QColor();
-    return widget->palette().color(QPalette::WindowText);
-}
 
 bool loadStoredDefaultAlgorithm(QSettings &settings, IHashAlgProvider *provider, SHashAlgId &key)
 {
@@ -74,22 +57,10 @@ void presetOptionsFromSettings(COptionsDialog &dialog, QSettings &settings, IHas
 
 void presetWindowOptions(COptionsDialog &dialog, QWidget *inputWindow, QWidget *outputWindow)
 {
-    if (inputWindow != nullptr) {
-        const QFont font = inputWindow->font();
-        dialog.setInputWindowBkgColor(getWidgetBackgroundColor(inputWindow));
-        dialog.setInputWindowTextColor(getWidgetTextColor(inputWindow));
-        dialog.setInputWindowFontName(font.family());
-        dialog.setInputWindowFontSize(fontSizeOf(font));
-        dialog.setInputWindowFontBold(font.weight() > BoldWeightThreshold);
-    }
-    if (outputWindow != nullptr) {
-        const QFont font = outputWindow->font();
-        dialog.setOutputWindowBkgColor(getWidgetBackgroundColor(outputWindow));
-        dialog.setOutputWindowTextColor(getWidgetTextColor(outputWindow));
-        dialog.setOutputWindowFontName(font.family());
-        dialog.setOutputWindowFontSize(fontSizeOf(font));
-        dialog.setOutputWindowFontBold(font.weight() > BoldWeightThreshold);
-    }
+    if (inputWindow != nullptr)
+        dialog.setInputWindowLook(captureTextWindowLook(inputWindow));
+    if (outputWindow != nullptr)
+        dialog.setOutputWindowLook(captureTextWindowLook(outputWindow));
 }
 
 SAppOptions collectDialogOptions(const COptionsDialog &dialog)
@@ -103,16 +74,8 @@ SAppOptions collectDialogOptions(const COptionsDialog &dialog)
     options.whatCopyToClipboard = dialog.getWhatCopyToClipboard();
     options.logLevel = dialog.getLogLevel();
     options.useLogFile = dialog.getUseLogFile();
-    options.inputWindowBkgColor = dialog.getInputWindowBkgColor();
-    options.inputWindowTextColor = dialog.getInputWindowTextColor();
-    options.inputWindowFontName = dialog.getInputWindowFontName();
-    options.inputWindowFontSize = dialog.getInputWindowFontSize();
-    options.inputWindowFontBold = dialog.getInputWindowFontBold();
-    options.outputWindowBkgColor = dialog.getOutputWindowBkgColor();
-    options.outputWindowTextColor = dialog.getOutputWindowTextColor();
-    options.outputWindowFontName = dialog.getOutputWindowFontName();
-    options.outputWindowFontSize = dialog.getOutputWindowFontSize();
-    options.outputWindowFontBold = dialog.getOutputWindowFontBold();
+    options.setInputWindowLook(dialog.getInputWindowLook());
+    options.setOutputWindowLook(dialog.getOutputWindowLook());
     return options;
 }
 
@@ -124,16 +87,8 @@ void writeOptionsToSettings(QSettings &settings, const SAppOptions &options)
     settings.setValue(KeyWhatCopyToClipboard, options.whatCopyToClipboard);
     settings.setValue(KeyLogLevel, options.logLevel);
     settings.setValue(KeyUseLogFile, options.useLogFile);
-    settings.setValue(KeyInputWindowTextColor, kestrow::colorToSettings(options.inputWindowTextColor));
-    settings.setValue(KeyInputWindowBkgColor, kestrow::colorToSettings(options.inputWindowBkgColor));
-    settings.setValue(KeyInputWindowFontName, options.inputWindowFontName);
-    settings.setValue(KeyInputWindowFontSize, options.inputWindowFontSize);
-    settings.setValue(KeyInputWindowFontBold, options.inputWindowFontBold);
-    settings.setValue(KeyOutputWindowTextColor, kestrow::colorToSettings(options.outputWindowTextColor));
-    settings.setValue(KeyOutputWindowBkgColor, kestrow::colorToSettings(options.outputWindowBkgColor));
-    settings.setValue(KeyOutputWindowFontName, options.outputWindowFontName);
-    settings.setValue(KeyOutputWindowFontSize, options.outputWindowFontSize);
-    settings.setValue(KeyOutputWindowFontBold, options.outputWindowFontBold);
+    writeTextWindowLook(settings, InputWindowLookKeys, options.inputWindowLook());
+    writeTextWindowLook(settings, OutputWindowLookKeys, options.outputWindowLook());
 }
 
 bool storeDefaultAlgorithm(QSettings &settings, const SAppOptions &options, IHashAlgProvider *provider)
@@ -185,15 +140,6 @@ SHashAlgId getInitialDialogAlgorithm(IHashAlgProvider *provider)
     if (provider != nullptr && loadDefaultAlgorithm(stored) && provider->isAlgorithmAvailable(stored))
         key = stored;
     return key;
-}
-
-void applyTextWindowOptions(
-    QWidget *window, const QColor &text, const QColor &background, const QString &family, int size, bool bold)
-{
-    if (window == nullptr)
-        return;
-    window->setStyleSheet(makePlainTextEditStyleSheet(text, background));
-    applyWindowFont(window, family, size, bold);
 }
 
 } // namespace thisapp

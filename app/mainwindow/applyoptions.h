@@ -16,9 +16,6 @@ class QWidget;
 
 namespace thisapp {
 
-// The text colour of a widget (WindowText of its palette); invalid for null.
-QColor getWidgetTextColor(QWidget *widget);
-
 // The stored "DefaultCryptoLibrary" and "DefaultCryptoHashAlgorithm" when
 // they name an algorithm of the provider's list, whether or not the program
 // selects it at start; key untouched otherwise.
@@ -57,9 +54,5 @@ bool acceptSelectedAlgorithm(
 // The key the selection dialog opens on: the stored default when it is in
 // the list, else SHA-256.
 SHashAlgId getInitialDialogAlgorithm(IHashAlgProvider *provider);
-
-// A text window's colours (style sheet) and font.
-void applyTextWindowOptions(QWidget *window, const QColor &text, const QColor &background,
-    const QString &family, int size, bool bold);
 
 } // namespace thisapp

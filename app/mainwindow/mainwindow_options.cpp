@@ -40,13 +40,9 @@ void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &options)
         selectAlgFrame->selectAlgorithm(options.defaultAlgorithm);
     kestrow::logger::LogSender<char>::instance()->setMaxLevel(options.logLevel);
     setFileLoggerEnabled(options.useLogFile);
-    thisapp::applyTextWindowOptions(ui->plainTextEditInput, options.inputWindowTextColor,
-        options.inputWindowBkgColor, options.inputWindowFontName, options.inputWindowFontSize,
-        options.inputWindowFontBold);
-    for (QWidget *output : {static_cast<QWidget *>(ui->plainTextEditHashHex),
-             static_cast<QWidget *>(ui->plainTextEditHashBase64)})
-        thisapp::applyTextWindowOptions(output, options.outputWindowTextColor, options.outputWindowBkgColor,
-            options.outputWindowFontName, options.outputWindowFontSize, options.outputWindowFontBold);
+    thisapp::applyTextWindowLook(ui->plainTextEditInput, options.inputWindowLook());
+    thisapp::applyTextWindowLook(ui->plainTextEditHashHex, options.outputWindowLook());
+    thisapp::applyTextWindowLook(ui->plainTextEditHashBase64, options.outputWindowLook());
 
     if (!thisapp::isLanguageChangeNeeded(settings, options.localeId)
         || !thisapp::loadLanguage(options.localeId))

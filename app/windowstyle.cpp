@@ -12,6 +12,12 @@ namespace {
 constexpr int WeightNormal = 50;
 constexpr int WeightBold = 75;
 constexpr int BoldWeightThreshold = 57;
+
+// Colours compare as they are stored.
+bool isSameColor(const QColor &a, const QColor &b)
+{
+    return kestrow::colorToSettings(a) == kestrow::colorToSettings(b);
+}
 } // namespace
 
 bool isFontSizeAccepted(int pointSize)
@@ -92,13 +98,25 @@ STextWindowLook readTextWindowLook(
     return look;
 }
 
-void writeTextWindowLook(QSettings &settings, const STextWindowLookKeys &keys, const STextWindowLook &look)
+bool writeTextWindowLook(QSettings &settings, const STextWindowLookKeys &keys, const STextWindowLook &look,
+    const STextWindowLook &shown)
 {
-    settings.setValue(keys.textColor, kestrow::colorToSettings(look.textColor));
-    settings.setValue(keys.backgroundColor, kestrow::colorToSettings(look.backgroundColor));
-    settings.setValue(keys.fontFamily, look.fontFamily);
-    settings.setValue(keys.fontSize, look.fontSize);
-    settings.setValue(keys.fontBold, look.fontBold);
+    const bool textChanged = !isSameColor(look.textColor, shown.textColor);
+    const bool backgroundChanged = !isSameColor(look.backgroundColor, shown.backgroundColor);
+    const bool pairChanged = textChanged || backgroundChanged;
+    bool written = false;
+    if (textChanged || (pairChanged && !kestrow::readSettingsColor(settings, keys.textColor))) {
+        settings.setValue(keys.textColor, kestrow::colorToSettings(look.textColor));
+        written = true;
+    }
+    if (backgroundChanged || (pairChanged && !kestrow::readSettingsColor(settings, keys.backgroundColor))) {
+        settings.setValue(keys.backgroundColor, kestrow::colorToSettings(look.backgroundColor));
+        written = true;
+    }
+    written |= kestrow::writeSettingsIfChanged(settings, keys.fontFamily, look.fontFamily, shown.fontFamily);
+    written |= kestrow::writeSettingsIfChanged(settings, keys.fontSize, look.fontSize, shown.fontSize);
+    written |= kestrow::writeSettingsIfChanged(settings, keys.fontBold, look.fontBold, shown.fontBold);
+    return written;
 }
 
 void applyTextWindowLook(QWidget *widget, const STextWindowLook &look)

@@ -73,8 +73,12 @@ STextWindowLook makePlainTextWindowLook(const QFont &font, int addPoints, bool b
 STextWindowLook readTextWindowLook(
     QSettings &settings, const STextWindowLookKeys &keys, const STextWindowLook &fallback);
 
-// Writes all five keys.
-void writeTextWindowLook(QSettings &settings, const STextWindowLookKeys &keys, const STextWindowLook &look);
+// Writes the parts of look that differ from shown, so that what another
+// window of the program stored meanwhile stays unless the user changed it
+// here; true when it wrote any. A changed colour takes its partner along
+// when the settings lack a readable one, or the next start would drop both.
+bool writeTextWindowLook(QSettings &settings, const STextWindowLookKeys &keys, const STextWindowLook &look,
+    const STextWindowLook &shown);
 
 // The colours as the widget's style sheet, unless either is invalid (then
 // the style sheet stays as it is), then the font as applyWindowFont sets it.

@@ -64,7 +64,9 @@ class IAppOptionsChanged
 {
 public:
     virtual ~IAppOptionsChanged() = default;
-    virtual void onAppOptionsChanged(const SAppOptions &options) = 0;
+    // shown: the values the dialog showed when it opened, or handed over on
+    // its last Apply; only what differs from them is to be stored.
+    virtual void onAppOptionsChanged(const SAppOptions &options, const SAppOptions &shown) = 0;
 };
 
 } // namespace thisapp

@@ -261,6 +261,10 @@ void COptionsDialog::loadWidgetValues()
 
     ui->labelViewLogFile->setText(makeLinkHtml(tr("View log file"), QStringLiteral("#")));
     ui->buttonCancel->setFocus(Qt::OtherFocusReason);
+    // What a value read back the same way is compared with: a value the
+    // widgets cannot show as given (no radio button for it, a size not in
+    // the list) counts as unchanged until the user changes it.
+    shown = widgetValues();
 }
 
 void COptionsDialog::fillLanguageList()
@@ -299,6 +303,12 @@ void COptionsDialog::fillLanguageList()
 
 void COptionsDialog::readWidgetValues()
 {
+    values = widgetValues();
+}
+
+thisapp::SAppOptions COptionsDialog::widgetValues() const
+{
+    thisapp::SAppOptions values = this->values;
     values.localeId = EnglishUnitedStatesLcid;
     uint32_t lcid = 0;
     if (ui->comboBoxLanguage->count() > 0
@@ -329,6 +339,7 @@ void COptionsDialog::readWidgetValues()
 
     values.setInputWindowLook(readLook(inputLookWidgets(ui), values.inputWindowLook()));
     values.setOutputWindowLook(readLook(outputLookWidgets(ui), values.outputWindowLook()));
+    return values;
 }
 
 void COptionsDialog::fillOptions(thisapp::SAppOptions &options)
@@ -368,7 +379,8 @@ void COptionsDialog::onUiApply()
         return;
     thisapp::SAppOptions options;
     fillOptions(options);
-    optionsChangedHandler->onAppOptionsChanged(options);
+    optionsChangedHandler->onAppOptionsChanged(options, shown);
+    shown = options;
     ui->retranslateUi(this);
     fillAboutTab();
 }

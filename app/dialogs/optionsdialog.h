@@ -102,6 +102,9 @@ public:
 
     // Reads the widgets back, then copies every value into options.
     void fillOptions(thisapp::SAppOptions &options);
+    // The values as the widgets showed them on the first show, or as the
+    // last Apply handed them over: what OK and Apply compare with.
+    const thisapp::SAppOptions &getShownOptions() const { return shown; }
 
 public slots:
     void onUiSupportEmailClicked(const QString &strUrl);
@@ -123,6 +126,8 @@ private:
     void loadWidgetValues();
     void fillLanguageList();
     void readWidgetValues();
+    // The values with the widgets' state in place of what they show.
+    thisapp::SAppOptions widgetValues() const;
     void fillAboutTab();
     bool getSelectedLocaleId(int index, uint32_t &lcid);
     // A colour from the colour dialog; false when the user cancelled it.
@@ -137,6 +142,7 @@ private:
 
     // The values shown and read back; the same record the main window applies.
     thisapp::SAppOptions values;
+    thisapp::SAppOptions shown;
     QString logFilePath;
     QListWidget *algorithmList = nullptr;
 };

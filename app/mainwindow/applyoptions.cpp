@@ -79,27 +79,38 @@ SAppOptions collectDialogOptions(const COptionsDialog &dialog)
     return options;
 }
 
-void writeOptionsToSettings(QSettings &settings, const SAppOptions &options)
+bool writeChangedOptions(
+    QSettings &settings, const SAppOptions &options, const SAppOptions &shown, IHashAlgProvider *provider)
 {
-    settings.setValue(KeyUseDefaultAlgorithmAtStarting, options.useDefaultAlgorithmAtStarting);
-    settings.setValue(KeyHideSha3Old, options.hideSha3Old);
-    settings.setValue(KeyClearResultIfInputTextChanged, options.clearResultIfInputTextChanged);
-    settings.setValue(KeyWhatCopyToClipboard, options.whatCopyToClipboard);
-    settings.setValue(KeyLogLevel, options.logLevel);
-    settings.setValue(KeyUseLogFile, options.useLogFile);
-    writeTextWindowLook(settings, InputWindowLookKeys, options.inputWindowLook());
-    writeTextWindowLook(settings, OutputWindowLookKeys, options.outputWindowLook());
+    using kestrow::writeSettingsIfChanged;
+    bool written = false;
+    written |= writeSettingsIfChanged(settings, KeyUseDefaultAlgorithmAtStarting,
+        options.useDefaultAlgorithmAtStarting, shown.useDefaultAlgorithmAtStarting);
+    written |= writeSettingsIfChanged(settings, KeyHideSha3Old, options.hideSha3Old, shown.hideSha3Old);
+    written |= writeSettingsIfChanged(settings, KeyClearResultIfInputTextChanged,
+        options.clearResultIfInputTextChanged, shown.clearResultIfInputTextChanged);
+    written |= writeSettingsIfChanged(
+        settings, KeyWhatCopyToClipboard, options.whatCopyToClipboard, shown.whatCopyToClipboard);
+    written |= writeSettingsIfChanged(settings, KeyLogLevel, options.logLevel, shown.logLevel);
+    written |= writeSettingsIfChanged(settings, KeyUseLogFile, options.useLogFile, shown.useLogFile);
+    written |= writeTextWindowLook(
+        settings, InputWindowLookKeys, options.inputWindowLook(), shown.inputWindowLook());
+    written |= writeTextWindowLook(
+        settings, OutputWindowLookKeys, options.outputWindowLook(), shown.outputWindowLook());
+
+    const SHashAlgId &key = options.defaultAlgorithm;
+    if (key != shown.defaultAlgorithm && isListedAlgorithm(key, provider)) {
+        settings.setValue(KeyDefaultCryptoLibrary, key.libraryId);
+        settings.setValue(KeyDefaultCryptoHashAlgorithm, key.algorithmId);
+        written = true;
+    }
+    return written;
 }
 
-bool storeDefaultAlgorithm(QSettings &settings, const SAppOptions &options, IHashAlgProvider *provider)
+bool isListedAlgorithm(const SHashAlgId &key, IHashAlgProvider *provider)
 {
-    const SHashAlgId &key = options.defaultAlgorithm;
-    if (key.libraryId == 0 || key.algorithmId == 0 || provider == nullptr
-        || !provider->isAlgorithmAvailable(key))
-        return false;
-    settings.setValue(KeyDefaultCryptoLibrary, key.libraryId);
-    settings.setValue(KeyDefaultCryptoHashAlgorithm, key.algorithmId);
-    return true;
+    return key.libraryId != 0 && key.algorithmId != 0 && provider != nullptr
+        && provider->isAlgorithmAvailable(key);
 }
 
 bool isLanguageChangeNeeded(QSettings &settings, uint32_t localeId)
@@ -123,8 +134,7 @@ bool loadLanguage(uint32_t localeId)
 bool acceptSelectedAlgorithm(
     QSettings &settings, const SHashAlgId &key, bool useAsDefault, IHashAlgProvider *provider)
 {
-    if (key.libraryId == 0 || key.algorithmId == 0 || provider == nullptr
-        || !provider->isAlgorithmAvailable(key))
+    if (!isListedAlgorithm(key, provider))
         return false;
     if (useAsDefault) {
         settings.setValue(KeyDefaultCryptoLibrary, key.libraryId);

@@ -32,12 +32,15 @@ void presetWindowOptions(COptionsDialog &dialog, QWidget *inputWindow, QWidget *
 // The dialog's values after OK, read through its getters.
 SAppOptions collectDialogOptions(const COptionsDialog &dialog);
 
-// Writes every key of the record except the default algorithm and the language.
-void writeOptionsToSettings(QSettings &settings, const SAppOptions &options);
+// Writes the keys whose values differ from shown (what the dialog showed),
+// the default algorithm among them when the provider lists it, but not the
+// language; true when it wrote any. Keys left alone keep what another window
+// of the program may have stored meanwhile.
+bool writeChangedOptions(
+    QSettings &settings, const SAppOptions &options, const SAppOptions &shown, IHashAlgProvider *provider);
 
-// Writes the default algorithm when both ids are set and the provider lists
-// the pair; true when it was written.
-bool storeDefaultAlgorithm(QSettings &settings, const SAppOptions &options, IHashAlgProvider *provider);
+// True when both ids are set and the provider lists the pair.
+bool isListedAlgorithm(const SHashAlgId &key, IHashAlgProvider *provider);
 
 // True unless "LocaleId" already holds this locale-table LCID.
 bool isLanguageChangeNeeded(QSettings &settings, uint32_t localeId);

@@ -14,6 +14,12 @@
 #include "app/mainwindow/ui_mainwindow.h"
 #include "foundation/logger/logger.h"
 
+namespace {
+
+constexpr const char *LogTag = "mainwindow";
+
+} // namespace
+
 void CMainWindow::onUiShowOptions()
 {
     COptionsDialog dialog(this);
@@ -29,14 +35,15 @@ void CMainWindow::onUiShowOptions()
     thisapp::presetWindowOptions(dialog, ui->plainTextEditInput, ui->plainTextEditHashHex);
     if (dialog.exec() == QDialog::Accepted)
         static_cast<thisapp::IAppOptionsChanged *>(this)->onAppOptionsChanged(
-            thisapp::collectDialogOptions(dialog));
+            thisapp::collectDialogOptions(dialog), dialog.getShownOptions());
 }
 
-void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &options)
+void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &options, const thisapp::SAppOptions &shown)
 {
+    // Everything applies to this window; only what changed is stored.
     CAppSettings settings;
-    thisapp::writeOptionsToSettings(settings, options);
-    if (thisapp::storeDefaultAlgorithm(settings, options, this) && selectAlgFrame != nullptr)
+    bool written = thisapp::writeChangedOptions(settings, options, shown, this);
+    if (thisapp::isListedAlgorithm(options.defaultAlgorithm, this) && selectAlgFrame != nullptr)
         selectAlgFrame->selectAlgorithm(options.defaultAlgorithm);
     kestrow::logger::LogSender<char>::instance()->setMaxLevel(options.logLevel);
     setFileLoggerEnabled(options.useLogFile);
@@ -44,15 +51,25 @@ void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &options)
     thisapp::applyTextWindowLook(ui->plainTextEditHashHex, options.outputWindowLook());
     thisapp::applyTextWindowLook(ui->plainTextEditHashBase64, options.outputWindowLook());
 
-    if (!thisapp::isLanguageChangeNeeded(settings, options.localeId)
-        || !thisapp::loadLanguage(options.localeId))
-        return;
-    settings.setValue(thisapp::KeyLocaleId, static_cast<qulonglong>(options.localeId));
-    ui->retranslateUi(this);
-    if (selectAlgFrame != nullptr)
-        selectAlgFrame->retranslate();
-    printInputTextDetails();
-    setWindowTitle(getApplicationTitle());
+    if (options.localeId != shown.localeId && thisapp::isLanguageChangeNeeded(settings, options.localeId)
+        && thisapp::loadLanguage(options.localeId)) {
+        settings.setValue(thisapp::KeyLocaleId, static_cast<qulonglong>(options.localeId));
+        written = true;
+        ui->retranslateUi(this);
+        if (selectAlgFrame != nullptr)
+            selectAlgFrame->retranslate();
+        printInputTextDetails();
+        setWindowTitle(getApplicationTitle());
+    }
+
+    // A file that cannot be read sets an error on every settings object: only
+    // a write can lose a choice, so only a write is reported.
+    if (written && !kestrow::saveSettings(settings)) {
+        kestrow::logger::logError(kestrow::logger::LogSender<char>::instance(), LogTag)
+            << "Failed to save the settings to " << settings.fileName().toStdString() << " (status "
+            << static_cast<int>(settings.status()) << ").";
+        showErrorStatus(tr("Failed to save the settings."));
+    }
 }
 
 void CMainWindow::onUiSelectHashAlgorithm()

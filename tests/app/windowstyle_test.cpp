@@ -1,6 +1,7 @@
 // Fonts and colours of the text windows, and their look in the settings.
 
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "app/windowstyle.h"
@@ -63,6 +64,16 @@ namespace {
 
 const STextWindowLook Fallback {Qt::red, Qt::green, QStringLiteral("DejaVu Sans"), 10, true};
 
+// The stored keys and values, "key=value" sorted by key.
+QStringList storedLines(QSettings &settings)
+{
+    QStringList lines;
+    for (const QString &key : settings.allKeys())
+        lines << key + QLatin1Char('=') + settings.value(key).toString();
+    lines.sort();
+    return lines;
+}
+
 } // namespace
 
 TEST(WindowStyle, LookReadFromTheSettingsFallsBackPartByPart)
@@ -94,6 +105,46 @@ TEST(WindowStyle, LookReadFromTheSettingsFallsBackPartByPart)
         EXPECT_EQ(look.fontFamily, c.expected.fontFamily);
         EXPECT_EQ(look.fontSize, c.expected.fontSize);
         EXPECT_EQ(look.fontBold, c.expected.fontBold);
+    }
+}
+
+// What another window stored stays unless this look changed that part.
+TEST(WindowStyle, LookWritesOnlyTheChangedParts)
+{
+    const STextWindowLook shown {Qt::black, Qt::white, QStringLiteral("DejaVu Sans"), 10, false};
+    STextWindowLook bigger = shown;
+    bigger.fontSize = 12;
+    STextWindowLook red = shown;
+    red.textColor = Qt::red;
+    STextWindowLook boldSerif = shown;
+    boldSerif.fontFamily = QStringLiteral("DejaVu Serif");
+    boldSerif.fontBold = true;
+    struct Case
+    {
+        const char *stored;
+        STextWindowLook look;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"InputWindowFontSize=14", shown, {QStringLiteral("InputWindowFontSize=14")}},
+        {"InputWindowFontName=Other", bigger,
+            {QStringLiteral("InputWindowFontName=Other"), QStringLiteral("InputWindowFontSize=12")}},
+        // A start applies the colours only as a pair: the missing partner goes along.
+        {"", red, {QStringLiteral("InputWindowBkgColor=-1"), QStringLiteral("InputWindowTextColor=-65536")}},
+        {"InputWindowBkgColor=-256", red,
+            {QStringLiteral("InputWindowBkgColor=-256"), QStringLiteral("InputWindowTextColor=-65536")}},
+        {"", boldSerif,
+            {QStringLiteral("InputWindowFontBold=true"), QStringLiteral("InputWindowFontName=DejaVu Serif")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        quendal_test::writeSettingsFixture(QString::fromLatin1(c.stored));
+        CAppSettings settings;
+        const bool written = writeTextWindowLook(settings, InputWindowLookKeys, c.look, shown);
+        EXPECT_EQ(storedLines(settings), c.expected);
+        EXPECT_EQ(written,
+            c.look.fontSize != shown.fontSize || c.look.textColor != shown.textColor
+                || c.look.fontBold != shown.fontBold);
     }
 }
 

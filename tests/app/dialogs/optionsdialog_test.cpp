@@ -134,6 +134,32 @@ TEST_F(OptionsDialogTest, OkReadsEveryWidgetBack)
     EXPECT_TRUE(handler.applied.empty()); // OK leaves applying to the main window
 }
 
+// OK and Apply store only what differs from what the dialog showed, so the
+// shown values are the widgets' as read back, and an Apply moves them on.
+TEST_F(OptionsDialogTest, ShownValuesAreWhatTheWidgetsShowedThenWhatApplyHandedOver)
+{
+    dialog.setWhatCopyToClipboard(3); // no radio button for it
+    dialog.setInputWindowFontSize(30); // not in the size list
+    dialog.setLogLevel(5);
+    dialog.show();
+    EXPECT_EQ(dialog.getShownOptions().whatCopyToClipboard, 1);
+    EXPECT_EQ(dialog.getShownOptions().inputWindowFontSize, 6);
+    EXPECT_EQ(dialog.getShownOptions().logLevel, 5);
+    EXPECT_EQ(dialog.getWhatCopyToClipboard(), 3); // the given values stay until OK
+
+    widget<QRadioButton>("radioButtonAutocopyHex")->setChecked(true);
+    click("buttonApply");
+    widget<QComboBox>("comboBoxLogLevel")->setCurrentIndex(2);
+    click("buttonApply");
+    ASSERT_EQ(handler.applied.size(), 2u);
+    EXPECT_EQ(handler.shownAtApply[0].whatCopyToClipboard, 1);
+    EXPECT_EQ(handler.applied[0].whatCopyToClipboard, 2);
+    EXPECT_EQ(handler.shownAtApply[1].whatCopyToClipboard, 2);
+    EXPECT_EQ(handler.shownAtApply[1].logLevel, 5);
+    EXPECT_EQ(handler.applied[1].logLevel, 2);
+    EXPECT_EQ(dialog.getShownOptions().logLevel, 2);
+}
+
 // The stored language has no file on offer: the program shows English, so
 // the dialog must show English too, or OK alone would switch to Russian.
 TEST_F(OptionsDialogTest, LanguageWithoutItemShowsEnglishNotTheFirstItem)

@@ -138,6 +138,21 @@ std::optional<QColor> readSettingsColor(QSettings &settings, const QString &key)
     return settingsToColor(getSettingsValue(settings, key, QVariant()));
 }
 
+bool writeSettingsIfChanged(
+    QSettings &settings, const QString &key, const QVariant &value, const QVariant &shown)
+{
+    if (value == shown)
+        return false;
+    settings.setValue(key, value);
+    return true;
+}
+
+bool saveSettings(QSettings &settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 } // namespace kestrow
 
 CAppSettings::CAppSettings()

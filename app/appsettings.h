@@ -55,6 +55,15 @@ QString readSettingsString(QSettings &settings, const QString &key, const QStrin
 // Only a key that exists and holds a colour: there is no default colour.
 std::optional<QColor> readSettingsColor(QSettings &settings, const QString &key);
 
+// Sets the key unless value equals shown, the value the user saw: a second
+// window of the program writes only what was changed in it. True when set.
+bool writeSettingsIfChanged(
+    QSettings &settings, const QString &key, const QVariant &value, const QVariant &shown);
+
+// Writes what the settings object holds to its file now; false when that
+// failed (an unwritable folder or file, or a folder in the file's place).
+bool saveSettings(QSettings &settings);
+
 } // namespace kestrow
 
 // The settings of this program, the store every application operation uses.

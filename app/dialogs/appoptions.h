@@ -9,6 +9,7 @@
 #include "app/algorithms.h"
 #include "app/appsettings.h"
 #include "app/hashrun/hashrunview.h"
+#include "app/windowstyle.h"
 
 namespace thisapp {
 
@@ -32,13 +33,42 @@ struct SAppOptions
     QString outputWindowFontName;
     int outputWindowFontSize = 0;
     bool outputWindowFontBold = true;
+
+    STextWindowLook inputWindowLook() const
+    {
+        return {inputWindowTextColor, inputWindowBkgColor, inputWindowFontName, inputWindowFontSize,
+            inputWindowFontBold};
+    }
+    void setInputWindowLook(const STextWindowLook &look)
+    {
+        inputWindowTextColor = look.textColor;
+        inputWindowBkgColor = look.backgroundColor;
+        inputWindowFontName = look.fontFamily;
+        inputWindowFontSize = look.fontSize;
+        inputWindowFontBold = look.fontBold;
+    }
+    STextWindowLook outputWindowLook() const
+    {
+        return {outputWindowTextColor, outputWindowBkgColor, outputWindowFontName, outputWindowFontSize,
+            outputWindowFontBold};
+    }
+    void setOutputWindowLook(const STextWindowLook &look)
+    {
+        outputWindowTextColor = look.textColor;
+        outputWindowBkgColor = look.backgroundColor;
+        outputWindowFontName = look.fontFamily;
+        outputWindowFontSize = look.fontSize;
+        outputWindowFontBold = look.fontBold;
+    }
 };
 
 class IAppOptionsChanged
 {
 public:
     virtual ~IAppOptionsChanged() = default;
-    virtual void onAppOptionsChanged(const SAppOptions &options) = 0;
+    // shown: the values the dialog showed when it opened, or handed over on
+    // its last Apply; only what differs from them is to be stored.
+    virtual void onAppOptionsChanged(const SAppOptions &options, const SAppOptions &shown) = 0;
 };
 
 } // namespace thisapp

@@ -21,9 +21,6 @@
 
 namespace {
 
-// A weight above this counts as bold (QFont::Normal is 50, DemiBold 63).
-constexpr int BoldWeightThreshold = 57;
-
 bool isLocaleTableLcid(uint32_t lcid)
 {
     kestrow::i18n::internal::Locale<char> row;
@@ -31,9 +28,51 @@ bool isLocaleTableLcid(uint32_t lcid)
         && kestrow::i18n::findLocaleById(row, static_cast<int>(lcid)) && row.lcid == static_cast<int>(lcid);
 }
 
-int fontSizeOf(const QFont &font)
+// The widgets that show one text window's look.
+struct SLookWidgets
 {
-    return font.pointSize() >= 1 ? font.pointSize() : font.pixelSize();
+    QGraphicsView *textColor;
+    QGraphicsView *backgroundColor;
+    QFontComboBox *font;
+    QComboBox *fontSize;
+    QCheckBox *fontBold;
+};
+
+SLookWidgets inputLookWidgets(const Ui::COptionsDialog *ui)
+{
+    return {ui->gviewInWndTextColor, ui->gviewInWndBkgColor, ui->fontComboBoxInWnd, ui->comboBoxInWndFontSize,
+        ui->checkBoxInWndFontBold};
+}
+
+SLookWidgets outputLookWidgets(const Ui::COptionsDialog *ui)
+{
+    return {ui->gviewOutWndTextColor, ui->gviewOutWndBkgColor, ui->fontComboBoxOutWnd,
+        ui->comboBoxOutWndFontSize, ui->checkBoxOutWndFontBold};
+}
+
+void setColorPreview(QGraphicsView *view, const QColor &color)
+{
+    if (view != nullptr)
+        view->setStyleSheet(
+            QStringLiteral("QGraphicsView {background-color: ") + color.name() + QStringLiteral(";}"));
+}
+
+void showLook(const SLookWidgets &widgets, const thisapp::STextWindowLook &look)
+{
+    setColorPreview(widgets.backgroundColor, look.backgroundColor);
+    setColorPreview(widgets.textColor, look.textColor);
+    selectComboItemByText(widgets.font, look.fontFamily);
+    selectComboItemByData(widgets.fontSize, look.fontSize);
+    widgets.fontBold->setChecked(look.fontBold);
+}
+
+// The colours stay look's: the previews only show them.
+thisapp::STextWindowLook readLook(const SLookWidgets &widgets, thisapp::STextWindowLook look)
+{
+    look.fontFamily = widgets.font->currentFont().family();
+    look.fontSize = widgets.fontSize->currentIndex() >= 0 ? widgets.fontSize->currentData().toInt() : 0;
+    look.fontBold = widgets.fontBold->isChecked();
+    return look;
 }
 
 // The LCID an item holds, when it holds one of the locale table.
@@ -102,11 +141,9 @@ COptionsDialog::COptionsDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    values.inputWindowBkgColor = values.outputWindowBkgColor = QColor(255, 255, 255);
-    values.inputWindowTextColor = values.outputWindowTextColor = QColor(0, 0, 0);
-    values.inputWindowFontName = values.outputWindowFontName = font().family();
-    values.inputWindowFontSize = values.outputWindowFontSize = fontSizeOf(font());
-    values.inputWindowFontBold = values.outputWindowFontBold = false;
+    const thisapp::STextWindowLook plain = thisapp::makePlainTextWindowLook(font(), 0, false);
+    values.setInputWindowLook(plain);
+    values.setOutputWindowLook(plain);
 
     // The combo box shows the list widget as its popup, so the items keep
     // their key data exactly as the list helpers store it.
@@ -220,34 +257,39 @@ void COptionsDialog::loadWidgetValues()
 
     fillLanguageList();
 
-    setColorPreview(ui->gviewInWndBkgColor, values.inputWindowBkgColor);
-    setColorPreview(ui->gviewInWndTextColor, values.inputWindowTextColor);
-    setColorPreview(ui->gviewOutWndBkgColor, values.outputWindowBkgColor);
-    setColorPreview(ui->gviewOutWndTextColor, values.outputWindowTextColor);
-    selectComboItemByText(ui->fontComboBoxInWnd, values.inputWindowFontName);
-    selectComboItemByData(ui->comboBoxInWndFontSize, values.inputWindowFontSize);
-    ui->checkBoxInWndFontBold->setChecked(values.inputWindowFontBold);
-    selectComboItemByText(ui->fontComboBoxOutWnd, values.outputWindowFontName);
-    selectComboItemByData(ui->comboBoxOutWndFontSize, values.outputWindowFontSize);
-    ui->checkBoxOutWndFontBold->setChecked(values.outputWindowFontBold);
+    showLook(inputLookWidgets(ui), values.inputWindowLook());
+    showLook(outputLookWidgets(ui), values.outputWindowLook());
 
     ui->labelViewLogFile->setText(makeLinkHtml(tr("View log file"), QStringLiteral("#")));
     ui->buttonCancel->setFocus(Qt::OtherFocusReason);
+    // What a value read back the same way is compared with: a value the
+    // widgets cannot show as given (no radio button for it, a size not in
+    // the list) counts as unchanged until the user changes it.
+    shown = widgetValues();
 }
 
 void COptionsDialog::fillLanguageList()
 {
     QComboBox *box = ui->comboBoxLanguage;
     box->clear();
-    if (translationListProvider == nullptr)
-        return;
-    for (int i = 0; i < translationListProvider->getTranslationCount(); ++i) {
+    const auto addLocale = [box](const kestrow::i18n::internal::Locale<char> &row) {
+        const auto lcid = static_cast<uint32_t>(row.lcid);
+        if (box->findData(lcid) < 0)
+            box->addItem(QString::fromStdString(row.displayName), lcid);
+    };
+    const int count = translationListProvider != nullptr ? translationListProvider->getTranslationCount() : 0;
+    for (int i = 0; i < count; ++i) {
         kestrow::i18n::internal::Translation<char> entry;
         kestrow::i18n::internal::Locale<char> row;
         if (translationListProvider->getTranslation(entry, i)
             && kestrow::i18n::findLocaleByCode(row, entry.language, entry.country))
-            box->addItem(QString::fromStdString(row.displayName), static_cast<uint32_t>(row.lcid));
+            addLocale(row);
     }
+    // English needs no file: a list file that is missing or unreadable must
+    // not take the way back to it away.
+    kestrow::i18n::internal::Locale<char> english;
+    if (kestrow::i18n::findLocaleById(english, static_cast<int>(thisapp::DefaultLocaleId)))
+        addLocale(english);
     // Without an item for the given language the program shows English, so
     // English is what the list shows too: OK must not switch to whatever
     // language happens to be listed first.
@@ -262,6 +304,12 @@ void COptionsDialog::fillLanguageList()
 
 void COptionsDialog::readWidgetValues()
 {
+    values = widgetValues();
+}
+
+thisapp::SAppOptions COptionsDialog::widgetValues() const
+{
+    thisapp::SAppOptions values = this->values;
     values.localeId = thisapp::DefaultLocaleId;
     uint32_t lcid = 0;
     if (ui->comboBoxLanguage->count() > 0
@@ -291,16 +339,9 @@ void COptionsDialog::readWidgetValues()
 
     values.useLogFile = ui->checkBoxUseLogFile->isChecked();
 
-    values.inputWindowFontName = ui->fontComboBoxInWnd->currentFont().family();
-    values.inputWindowFontSize = ui->comboBoxInWndFontSize->currentIndex() >= 0
-        ? ui->comboBoxInWndFontSize->currentData().toInt()
-        : 0;
-    values.inputWindowFontBold = ui->checkBoxInWndFontBold->isChecked();
-    values.outputWindowFontName = ui->fontComboBoxOutWnd->currentFont().family();
-    values.outputWindowFontSize = ui->comboBoxOutWndFontSize->currentIndex() >= 0
-        ? ui->comboBoxOutWndFontSize->currentData().toInt()
-        : 0;
-    values.outputWindowFontBold = ui->checkBoxOutWndFontBold->isChecked();
+    values.setInputWindowLook(readLook(inputLookWidgets(ui), values.inputWindowLook()));
+    values.setOutputWindowLook(readLook(outputLookWidgets(ui), values.outputWindowLook()));
+    return values;
 }
 
 void COptionsDialog::fillOptions(thisapp::SAppOptions &options)
@@ -312,13 +353,6 @@ void COptionsDialog::fillOptions(thisapp::SAppOptions &options)
 void COptionsDialog::fillAboutTab()
 {
     fillAboutLabels(aboutLabelsOf(ui), {tr("%1 home page:"), tr("Support email:"), tr("Donate to the %1:")});
-}
-
-void COptionsDialog::setColorPreview(QGraphicsView *view, const QColor &color)
-{
-    if (view != nullptr)
-        view->setStyleSheet(
-            QStringLiteral("QGraphicsView {background-color: ") + color.name() + QStringLiteral(";}"));
 }
 
 bool COptionsDialog::getSelectedLocaleId(int index, uint32_t &lcid)
@@ -347,7 +381,8 @@ void COptionsDialog::onUiApply()
         return;
     thisapp::SAppOptions options;
     fillOptions(options);
-    optionsChangedHandler->onAppOptionsChanged(options);
+    optionsChangedHandler->onAppOptionsChanged(options, shown);
+    shown = options;
     ui->retranslateUi(this);
     fillAboutTab();
 }
@@ -405,21 +440,9 @@ void COptionsDialog::onUiSelectOutputWindowBkgColor()
 void COptionsDialog::onUiSetDefaultWindowsSettings()
 {
     const QFont dialogFont = font();
-    const int size = fontSizeOf(dialogFont);
-
-    values.inputWindowBkgColor = QColor(255, 255, 255);
-    values.inputWindowTextColor = QColor(0, 0, 0);
-    setColorPreview(ui->gviewInWndBkgColor, values.inputWindowBkgColor);
-    setColorPreview(ui->gviewInWndTextColor, values.inputWindowTextColor);
-    selectComboItemByText(ui->fontComboBoxInWnd, dialogFont.family());
-    selectComboItemByData(ui->comboBoxInWndFontSize, size);
-    ui->checkBoxInWndFontBold->setChecked(dialogFont.weight() > BoldWeightThreshold);
-
-    values.outputWindowBkgColor = QColor(255, 255, 255);
-    values.outputWindowTextColor = QColor(0, 0, 0);
-    setColorPreview(ui->gviewOutWndBkgColor, values.outputWindowBkgColor);
-    setColorPreview(ui->gviewOutWndTextColor, values.outputWindowTextColor);
-    selectComboItemByText(ui->fontComboBoxOutWnd, dialogFont.family());
-    selectComboItemByData(ui->comboBoxOutWndFontSize, size + 1);
-    ui->checkBoxOutWndFontBold->setChecked(true);
+    values.setInputWindowLook(
+        thisapp::makePlainTextWindowLook(dialogFont, 0, thisapp::isBoldFont(dialogFont)));
+    values.setOutputWindowLook(thisapp::makePlainTextWindowLook(dialogFont, 1, true));
+    showLook(inputLookWidgets(ui), values.inputWindowLook());
+    showLook(outputLookWidgets(ui), values.outputWindowLook());
 }

@@ -94,10 +94,17 @@ public:
     int getOutputWindowFontSize() const { return values.outputWindowFontSize; }
     void setOutputWindowFontBold(bool value) { values.outputWindowFontBold = value; }
     bool getOutputWindowFontBold() const { return values.outputWindowFontBold; }
+    void setInputWindowLook(const thisapp::STextWindowLook &look) { values.setInputWindowLook(look); }
+    thisapp::STextWindowLook getInputWindowLook() const { return values.inputWindowLook(); }
+    void setOutputWindowLook(const thisapp::STextWindowLook &look) { values.setOutputWindowLook(look); }
+    thisapp::STextWindowLook getOutputWindowLook() const { return values.outputWindowLook(); }
     void setLogFilePath(const QString &value) { logFilePath = value; }
 
     // Reads the widgets back, then copies every value into options.
     void fillOptions(thisapp::SAppOptions &options);
+    // The values as the widgets showed them on the first show, or as the
+    // last Apply handed them over: what OK and Apply compare with.
+    const thisapp::SAppOptions &getShownOptions() const { return shown; }
 
 public slots:
     void onUiSupportEmailClicked(const QString &strUrl);
@@ -119,8 +126,9 @@ private:
     void loadWidgetValues();
     void fillLanguageList();
     void readWidgetValues();
+    // The values with the widgets' state in place of what they show.
+    thisapp::SAppOptions widgetValues() const;
     void fillAboutTab();
-    void setColorPreview(QGraphicsView *view, const QColor &color);
     bool getSelectedLocaleId(int index, uint32_t &lcid);
     // A colour from the colour dialog; false when the user cancelled it.
     bool pickColor(QColor &color, const QString &title, QGraphicsView *preview);
@@ -134,6 +142,7 @@ private:
 
     // The values shown and read back; the same record the main window applies.
     thisapp::SAppOptions values;
+    thisapp::SAppOptions shown;
     QString logFilePath;
     QListWidget *algorithmList = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "app/mainwindow/applyoptions.h"
 
-#include <QFont>
-#include <QPalette>
 #include <QWidget>
 #include <optional>
 
@@ -17,14 +15,6 @@ namespace thisapp {
 
 namespace {
 
-// A weight above this counts as bold (QFont::Normal is 50, DemiBold 63).
-constexpr int BoldWeightThreshold = 57;
-
-int fontSizeOf(const QFont &font)
-{
-    return font.pointSize() > 0 ? font.pointSize() : font.pixelSize();
-}
-
 bool isClipboardCopyValue(int value)
 {
     switch (static_cast<EClipboardCopy>(value)) {
@@ -38,13 +28,6 @@ bool isClipboardCopyValue(int value)
 }
 
 } // namespace
-
-QColor getWidgetTextColor(QWidget *widget)
-{
-    if (widget == nullptr)
-        return QColor();
-    return widget->palette().color(QPalette::WindowText);
-}
 
 bool loadStoredDefaultAlgorithm(QSettings &settings, IHashAlgProvider *provider, SHashAlgId &key)
 {
@@ -83,22 +66,10 @@ void presetOptionsFromSettings(COptionsDialog &dialog, QSettings &settings, IHas
 
 void presetWindowOptions(COptionsDialog &dialog, QWidget *inputWindow, QWidget *outputWindow)
 {
-    if (inputWindow != nullptr) {
-        const QFont font = inputWindow->font();
-        dialog.setInputWindowBkgColor(getWidgetBackgroundColor(inputWindow));
-        dialog.setInputWindowTextColor(getWidgetTextColor(inputWindow));
-        dialog.setInputWindowFontName(font.family());
-        dialog.setInputWindowFontSize(fontSizeOf(font));
-        dialog.setInputWindowFontBold(font.weight() > BoldWeightThreshold);
-    }
-    if (outputWindow != nullptr) {
-        const QFont font = outputWindow->font();
-        dialog.setOutputWindowBkgColor(getWidgetBackgroundColor(outputWindow));
-        dialog.setOutputWindowTextColor(getWidgetTextColor(outputWindow));
-        dialog.setOutputWindowFontName(font.family());
-        dialog.setOutputWindowFontSize(fontSizeOf(font));
-        dialog.setOutputWindowFontBold(font.weight() > BoldWeightThreshold);
-    }
+    if (inputWindow != nullptr)
+        dialog.setInputWindowLook(captureTextWindowLook(inputWindow));
+    if (outputWindow != nullptr)
+        dialog.setOutputWindowLook(captureTextWindowLook(outputWindow));
 }
 
 SAppOptions collectDialogOptions(const COptionsDialog &dialog)
@@ -112,48 +83,43 @@ SAppOptions collectDialogOptions(const COptionsDialog &dialog)
     options.whatCopyToClipboard = dialog.getWhatCopyToClipboard();
     options.logLevel = dialog.getLogLevel();
     options.useLogFile = dialog.getUseLogFile();
-    options.inputWindowBkgColor = dialog.getInputWindowBkgColor();
-    options.inputWindowTextColor = dialog.getInputWindowTextColor();
-    options.inputWindowFontName = dialog.getInputWindowFontName();
-    options.inputWindowFontSize = dialog.getInputWindowFontSize();
-    options.inputWindowFontBold = dialog.getInputWindowFontBold();
-    options.outputWindowBkgColor = dialog.getOutputWindowBkgColor();
-    options.outputWindowTextColor = dialog.getOutputWindowTextColor();
-    options.outputWindowFontName = dialog.getOutputWindowFontName();
-    options.outputWindowFontSize = dialog.getOutputWindowFontSize();
-    options.outputWindowFontBold = dialog.getOutputWindowFontBold();
+    options.setInputWindowLook(dialog.getInputWindowLook());
+    options.setOutputWindowLook(dialog.getOutputWindowLook());
     return options;
 }
 
-void writeOptionsToSettings(QSettings &settings, const SAppOptions &options)
+bool writeChangedOptions(
+    QSettings &settings, const SAppOptions &options, const SAppOptions &shown, IHashAlgProvider *provider)
 {
-    settings.setValue(KeyUseDefaultAlgorithmAtStarting, options.useDefaultAlgorithmAtStarting);
-    settings.setValue(KeyHideSha3Old, options.hideSha3Old);
-    settings.setValue(KeyClearResultIfInputTextChanged, options.clearResultIfInputTextChanged);
-    settings.setValue(KeyWhatCopyToClipboard, options.whatCopyToClipboard);
-    settings.setValue(KeyLogLevel, options.logLevel);
-    settings.setValue(KeyUseLogFile, options.useLogFile);
-    settings.setValue(KeyInputWindowTextColor, kestrow::colorToSettings(options.inputWindowTextColor));
-    settings.setValue(KeyInputWindowBkgColor, kestrow::colorToSettings(options.inputWindowBkgColor));
-    settings.setValue(KeyInputWindowFontName, options.inputWindowFontName);
-    settings.setValue(KeyInputWindowFontSize, options.inputWindowFontSize);
-    settings.setValue(KeyInputWindowFontBold, options.inputWindowFontBold);
-    settings.setValue(KeyOutputWindowTextColor, kestrow::colorToSettings(options.outputWindowTextColor));
-    settings.setValue(KeyOutputWindowBkgColor, kestrow::colorToSettings(options.outputWindowBkgColor));
-    settings.setValue(KeyOutputWindowFontName, options.outputWindowFontName);
-    settings.setValue(KeyOutputWindowFontSize, options.outputWindowFontSize);
-    settings.setValue(KeyOutputWindowFontBold, options.outputWindowFontBold);
+    using kestrow::writeSettingsIfChanged;
+    bool written = false;
+    written |= writeSettingsIfChanged(settings, KeyUseDefaultAlgorithmAtStarting,
+        options.useDefaultAlgorithmAtStarting, shown.useDefaultAlgorithmAtStarting);
+    written |= writeSettingsIfChanged(settings, KeyHideSha3Old, options.hideSha3Old, shown.hideSha3Old);
+    written |= writeSettingsIfChanged(settings, KeyClearResultIfInputTextChanged,
+        options.clearResultIfInputTextChanged, shown.clearResultIfInputTextChanged);
+    written |= writeSettingsIfChanged(
+        settings, KeyWhatCopyToClipboard, options.whatCopyToClipboard, shown.whatCopyToClipboard);
+    written |= writeSettingsIfChanged(settings, KeyLogLevel, options.logLevel, shown.logLevel);
+    written |= writeSettingsIfChanged(settings, KeyUseLogFile, options.useLogFile, shown.useLogFile);
+    written |= writeTextWindowLook(
+        settings, InputWindowLookKeys, options.inputWindowLook(), shown.inputWindowLook());
+    written |= writeTextWindowLook(
+        settings, OutputWindowLookKeys, options.outputWindowLook(), shown.outputWindowLook());
+
+    const SHashAlgId &key = options.defaultAlgorithm;
+    if (key != shown.defaultAlgorithm && isListedAlgorithm(key, provider)) {
+        settings.setValue(KeyDefaultCryptoLibrary, key.libraryId);
+        settings.setValue(KeyDefaultCryptoHashAlgorithm, key.algorithmId);
+        written = true;
+    }
+    return written;
 }
 
-bool storeDefaultAlgorithm(QSettings &settings, const SAppOptions &options, IHashAlgProvider *provider)
+bool isListedAlgorithm(const SHashAlgId &key, IHashAlgProvider *provider)
 {
-    const SHashAlgId &key = options.defaultAlgorithm;
-    if (key.libraryId == 0 || key.algorithmId == 0 || provider == nullptr
-        || !provider->isAlgorithmAvailable(key))
-        return false;
-    settings.setValue(KeyDefaultCryptoLibrary, key.libraryId);
-    settings.setValue(KeyDefaultCryptoHashAlgorithm, key.algorithmId);
-    return true;
+    return key.libraryId != 0 && key.algorithmId != 0 && provider != nullptr
+        && provider->isAlgorithmAvailable(key);
 }
 
 bool isLanguageChangeNeeded(QSettings &settings, uint32_t localeId)
@@ -177,8 +143,7 @@ bool loadLanguage(uint32_t localeId)
 bool acceptSelectedAlgorithm(
     QSettings &settings, const SHashAlgId &key, bool useAsDefault, IHashAlgProvider *provider)
 {
-    if (key.libraryId == 0 || key.algorithmId == 0 || provider == nullptr
-        || !provider->isAlgorithmAvailable(key))
+    if (!isListedAlgorithm(key, provider))
         return false;
     if (useAsDefault) {
         settings.setValue(KeyDefaultCryptoLibrary, key.libraryId);
@@ -194,15 +159,6 @@ SHashAlgId getInitialDialogAlgorithm(IHashAlgProvider *provider)
     if (provider != nullptr && loadDefaultAlgorithm(stored) && provider->isAlgorithmAvailable(stored))
         key = stored;
     return key;
-}
-
-void applyTextWindowOptions(
-    QWidget *window, const QColor &text, const QColor &background, const QString &family, int size, bool bold)
-{
-    if (window == nullptr)
-        return;
-    window->setStyleSheet(makePlainTextEditStyleSheet(text, background));
-    applyWindowFont(window, family, size, bold);
 }
 
 } // namespace thisapp

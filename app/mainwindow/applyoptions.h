@@ -16,9 +16,6 @@ class QWidget;
 
 namespace thisapp {
 
-// The text colour of a widget (WindowText of its palette); invalid for null.
-QColor getWidgetTextColor(QWidget *widget);
-
 // The stored "DefaultCryptoLibrary" and "DefaultCryptoHashAlgorithm" when
 // they name an algorithm of the provider's list, whether or not the program
 // selects it at start; key untouched otherwise.
@@ -35,12 +32,15 @@ void presetWindowOptions(COptionsDialog &dialog, QWidget *inputWindow, QWidget *
 // The dialog's values after OK, read through its getters.
 SAppOptions collectDialogOptions(const COptionsDialog &dialog);
 
-// Writes every key of the record except the default algorithm and the language.
-void writeOptionsToSettings(QSettings &settings, const SAppOptions &options);
+// Writes the keys whose values differ from shown (what the dialog showed),
+// the default algorithm among them when the provider lists it, but not the
+// language; true when it wrote any. Keys left alone keep what another window
+// of the program may have stored meanwhile.
+bool writeChangedOptions(
+    QSettings &settings, const SAppOptions &options, const SAppOptions &shown, IHashAlgProvider *provider);
 
-// Writes the default algorithm when both ids are set and the provider lists
-// the pair; true when it was written.
-bool storeDefaultAlgorithm(QSettings &settings, const SAppOptions &options, IHashAlgProvider *provider);
+// True when both ids are set and the provider lists the pair.
+bool isListedAlgorithm(const SHashAlgId &key, IHashAlgProvider *provider);
 
 // True unless "LocaleId" already holds this locale-table LCID.
 bool isLanguageChangeNeeded(QSettings &settings, uint32_t localeId);
@@ -57,9 +57,5 @@ bool acceptSelectedAlgorithm(
 // The key the selection dialog opens on: the stored default when it is in
 // the list, else SHA-256.
 SHashAlgId getInitialDialogAlgorithm(IHashAlgProvider *provider);
-
-// A text window's colours (style sheet) and font.
-void applyTextWindowOptions(QWidget *window, const QColor &text, const QColor &background,
-    const QString &family, int size, bool bold);
 
 } // namespace thisapp

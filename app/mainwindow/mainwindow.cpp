@@ -30,12 +30,6 @@ namespace {
 
 using thisapp::LogTag;
 
-// The point size of a font, or its pixel size when it has no point size.
-int fontSize(const QFont &font)
-{
-    return font.pointSize() < 1 ? font.pixelSize() : font.pointSize();
-}
-
 } // namespace
 
 CMainWindow::CMainWindow(QWidget *parent)
@@ -267,32 +261,15 @@ void CMainWindow::applyStoredWindowStyles()
 {
     using namespace thisapp;
     CAppSettings settings;
+    // Without stored colours the style sheets stay empty; without a stored
+    // font part the window keeps its own, except the weight.
     const QFont inputFont = ui->plainTextEditInput->font();
     const QFont outputFont = ui->plainTextEditHashHex->font();
-    const QString inputFamily
-        = kestrow::readSettingsString(settings, KeyInputWindowFontName, inputFont.family());
-    const int inputSize = kestrow::readSettingsInt(settings, KeyInputWindowFontSize, fontSize(inputFont));
-    const bool inputBold = kestrow::readSettingsBool(settings, KeyInputWindowFontBold, false);
-    const QString outputFamily
-        = kestrow::readSettingsString(settings, KeyOutputWindowFontName, outputFont.family());
-    const int outputSize = kestrow::readSettingsInt(settings, KeyOutputWindowFontSize, fontSize(outputFont));
-    const bool outputBold = kestrow::readSettingsBool(settings, KeyOutputWindowFontBold, true);
-
-    const std::optional<QColor> inputText = kestrow::readSettingsColor(settings, KeyInputWindowTextColor);
-    const std::optional<QColor> inputBackground
-        = kestrow::readSettingsColor(settings, KeyInputWindowBkgColor);
-    if (inputText && inputBackground)
-        ui->plainTextEditInput->setStyleSheet(makePlainTextEditStyleSheet(*inputText, *inputBackground));
-    applyWindowFont(ui->plainTextEditInput, inputFamily, inputSize, inputBold);
-
-    const std::optional<QColor> outputText = kestrow::readSettingsColor(settings, KeyOutputWindowTextColor);
-    const std::optional<QColor> outputBackground
-        = kestrow::readSettingsColor(settings, KeyOutputWindowBkgColor);
-    if (outputText && outputBackground) {
-        const QString styleSheet = makePlainTextEditStyleSheet(*outputText, *outputBackground);
-        ui->plainTextEditHashHex->setStyleSheet(styleSheet);
-        ui->plainTextEditHashBase64->setStyleSheet(styleSheet);
-    }
-    applyWindowFont(ui->plainTextEditHashHex, outputFamily, outputSize, outputBold);
-    applyWindowFont(ui->plainTextEditHashBase64, outputFamily, outputSize, outputBold);
+    const STextWindowLook input = readTextWindowLook(settings, InputWindowLookKeys,
+        {QColor(), QColor(), inputFont.family(), fontSizeOf(inputFont), false});
+    const STextWindowLook output = readTextWindowLook(settings, OutputWindowLookKeys,
+        {QColor(), QColor(), outputFont.family(), fontSizeOf(outputFont), true});
+    applyTextWindowLook(ui->plainTextEditInput, input);
+    applyTextWindowLook(ui->plainTextEditHashHex, output);
+    applyTextWindowLook(ui->plainTextEditHashBase64, output);
 }

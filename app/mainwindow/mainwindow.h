@@ -77,7 +77,7 @@ public:
     bool isAlgorithmAvailable(const thisapp::SHashAlgId &key) override;
 
     // thisapp::IAppOptionsChanged
-    void onAppOptionsChanged(const thisapp::SAppOptions &options) override;
+    void onAppOptionsChanged(const thisapp::SAppOptions &options, const thisapp::SAppOptions &shown) override;
 
     // The file logging switch: registers, re-enables or removes the file appender.
     void setFileLoggerEnabled(bool enable);

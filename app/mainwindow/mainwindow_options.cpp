@@ -9,6 +9,7 @@
 #include "app/dialogs/aboutdialog.h"
 #include "app/dialogs/optionsdialog.h"
 #include "app/dialogs/selectalgorithmdialog.h"
+#include "app/filelogger.h"
 #include "app/mainwindow/applyoptions.h"
 #include "app/mainwindow/selectalgframe.h"
 #include "app/mainwindow/ui_mainwindow.h"
@@ -29,34 +30,41 @@ void CMainWindow::onUiShowOptions()
     thisapp::presetWindowOptions(dialog, ui->plainTextEditInput, ui->plainTextEditHashHex);
     if (dialog.exec() == QDialog::Accepted)
         static_cast<thisapp::IAppOptionsChanged *>(this)->onAppOptionsChanged(
-            thisapp::collectDialogOptions(dialog));
+            thisapp::collectDialogOptions(dialog), dialog.getShownOptions());
 }
 
-void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &options)
+void CMainWindow::onAppOptionsChanged(const thisapp::SAppOptions &options, const thisapp::SAppOptions &shown)
 {
+    // Everything applies to this window; only what changed is stored.
     CAppSettings settings;
-    thisapp::writeOptionsToSettings(settings, options);
-    if (thisapp::storeDefaultAlgorithm(settings, options, this) && selectAlgFrame != nullptr)
+    bool written = thisapp::writeChangedOptions(settings, options, shown, this);
+    if (thisapp::isListedAlgorithm(options.defaultAlgorithm, this) && selectAlgFrame != nullptr)
         selectAlgFrame->selectAlgorithm(options.defaultAlgorithm);
     kestrow::logger::LogSender<char>::instance()->setMaxLevel(options.logLevel);
     setFileLoggerEnabled(options.useLogFile);
-    thisapp::applyTextWindowOptions(ui->plainTextEditInput, options.inputWindowTextColor,
-        options.inputWindowBkgColor, options.inputWindowFontName, options.inputWindowFontSize,
-        options.inputWindowFontBold);
-    for (QWidget *output : {static_cast<QWidget *>(ui->plainTextEditHashHex),
-             static_cast<QWidget *>(ui->plainTextEditHashBase64)})
-        thisapp::applyTextWindowOptions(output, options.outputWindowTextColor, options.outputWindowBkgColor,
-            options.outputWindowFontName, options.outputWindowFontSize, options.outputWindowFontBold);
+    thisapp::applyTextWindowLook(ui->plainTextEditInput, options.inputWindowLook());
+    thisapp::applyTextWindowLook(ui->plainTextEditHashHex, options.outputWindowLook());
+    thisapp::applyTextWindowLook(ui->plainTextEditHashBase64, options.outputWindowLook());
 
-    if (!thisapp::isLanguageChangeNeeded(settings, options.localeId)
-        || !thisapp::loadLanguage(options.localeId))
-        return;
-    settings.setValue(thisapp::KeyLocaleId, static_cast<qulonglong>(options.localeId));
-    ui->retranslateUi(this);
-    if (selectAlgFrame != nullptr)
-        selectAlgFrame->retranslate();
-    printInputTextDetails();
-    setWindowTitle(getApplicationTitle());
+    if (options.localeId != shown.localeId && thisapp::isLanguageChangeNeeded(settings, options.localeId)
+        && thisapp::loadLanguage(options.localeId)) {
+        settings.setValue(thisapp::KeyLocaleId, static_cast<qulonglong>(options.localeId));
+        written = true;
+        ui->retranslateUi(this);
+        if (selectAlgFrame != nullptr)
+            selectAlgFrame->retranslate();
+        printInputTextDetails();
+        setWindowTitle(getApplicationTitle());
+    }
+
+    // A file that cannot be read sets an error on every settings object: only
+    // a write can lose a choice, so only a write is reported.
+    if (written && !kestrow::saveSettings(settings)) {
+        kestrow::logger::logError(kestrow::logger::LogSender<char>::instance(), thisapp::LogTag)
+            << "Failed to save the settings to " << settings.fileName().toStdString() << " (status "
+            << static_cast<int>(settings.status()) << ").";
+        showErrorStatus(tr("Failed to save the settings."));
+    }
 }
 
 void CMainWindow::onUiSelectHashAlgorithm()

@@ -2,6 +2,7 @@
 // and the reading back of values that the file returns as text.
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,33 @@ TEST(AppSettings, FileLiesInTheUsersConfigFolderWhateverTheCurrentFolder)
     EXPECT_EQ(QFileInfo(AppSettings(0).fileName()).fileName(), QStringLiteral("Unknown.conf"));
     // Nothing named after the registry path appears in the current folder.
     EXPECT_FALSE(QFileInfo::exists(getSettingsPath(40)));
+}
+
+// Tests run as root, whom a read-only mode bit does not stop: a folder in
+// the file's place does.
+TEST(AppSettings, SaveTellsWhetherTheFileTookTheValues)
+{
+    quendal_test::removeSettingsFile();
+    {
+        CAppSettings settings;
+        settings.setValue(thisapp::KeyLogLevel, 3);
+        EXPECT_TRUE(saveSettings(settings));
+    }
+    quendal_test::removeSettingsFile();
+    ASSERT_TRUE(QDir().mkpath(settingsFilePath()));
+    {
+        CAppSettings settings;
+        settings.setValue(thisapp::KeyLogLevel, 4);
+        EXPECT_FALSE(saveSettings(settings));
+    }
+    EXPECT_TRUE(QDir(settingsFilePath()).removeRecursively());
+    // Qt keeps what it could not write for the next save of the process:
+    // that save goes to a file of its own, gone before the next test.
+    {
+        CAppSettings settings;
+        EXPECT_TRUE(saveSettings(settings));
+    }
+    quendal_test::removeSettingsFile();
 }
 
 TEST(AppSettings, ValuesWrittenByAnotherProcessReadBackAsWritten)

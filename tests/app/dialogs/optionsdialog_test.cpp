@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -19,6 +21,7 @@
 
 #include "app/dialogs/optionsdialog.h"
 #include "app/identity.h"
+#include "foundation/util/product.h"
 #include "tests/app/support/fakes.h"
 #include "tests/app/support/gui_test.h"
 
@@ -131,6 +134,32 @@ TEST_F(OptionsDialogTest, OkReadsEveryWidgetBack)
     EXPECT_TRUE(handler.applied.empty()); // OK leaves applying to the main window
 }
 
+// OK and Apply store only what differs from what the dialog showed, so the
+// shown values are the widgets' as read back, and an Apply moves them on.
+TEST_F(OptionsDialogTest, ShownValuesAreWhatTheWidgetsShowedThenWhatApplyHandedOver)
+{
+    dialog.setWhatCopyToClipboard(3); // no radio button for it
+    dialog.setInputWindowFontSize(30); // not in the size list
+    dialog.setLogLevel(5);
+    dialog.show();
+    EXPECT_EQ(dialog.getShownOptions().whatCopyToClipboard, 1);
+    EXPECT_EQ(dialog.getShownOptions().inputWindowFontSize, 6);
+    EXPECT_EQ(dialog.getShownOptions().logLevel, 5);
+    EXPECT_EQ(dialog.getWhatCopyToClipboard(), 3); // the given values stay until OK
+
+    widget<QRadioButton>("radioButtonAutocopyHex")->setChecked(true);
+    click("buttonApply");
+    widget<QComboBox>("comboBoxLogLevel")->setCurrentIndex(2);
+    click("buttonApply");
+    ASSERT_EQ(handler.applied.size(), 2u);
+    EXPECT_EQ(handler.shownAtApply[0].whatCopyToClipboard, 1);
+    EXPECT_EQ(handler.applied[0].whatCopyToClipboard, 2);
+    EXPECT_EQ(handler.shownAtApply[1].whatCopyToClipboard, 2);
+    EXPECT_EQ(handler.shownAtApply[1].logLevel, 5);
+    EXPECT_EQ(handler.applied[1].logLevel, 2);
+    EXPECT_EQ(dialog.getShownOptions().logLevel, 2);
+}
+
 // The stored language has no file on offer: the program shows English, so
 // the dialog must show English too, or OK alone would switch to Russian.
 TEST_F(OptionsDialogTest, LanguageWithoutItemShowsEnglishNotTheFirstItem)
@@ -142,7 +171,7 @@ TEST_F(OptionsDialogTest, LanguageWithoutItemShowsEnglishNotTheFirstItem)
     EXPECT_EQ(dialog.getLocaleId(), EnUs);
 }
 
-TEST_F(OptionsDialogTest, LanguageListEmptyWithoutProviderOrKnownCodes)
+TEST_F(OptionsDialogTest, LanguageListOffersEnglishWithoutProviderOrKnownCodes)
 {
     for (bool withProvider : {false, true}) {
         quendal::test::FakeTranslationList unknown {{{"xx", "YY"}}};
@@ -150,10 +179,81 @@ TEST_F(OptionsDialogTest, LanguageListEmptyWithoutProviderOrKnownCodes)
         other.setTranslationListProvider(withProvider ? &unknown : nullptr);
         other.setLocaleId(RuRu);
         other.show();
-        EXPECT_EQ(findWidget<QComboBox>(&other, "comboBoxLanguage")->count(), 0);
+        auto *box = findWidget<QComboBox>(&other, "comboBoxLanguage");
+        ASSERT_EQ(box->count(), 1);
+        EXPECT_EQ(box->currentText(), QStringLiteral("English (United States)"));
+        EXPECT_EQ(box->currentData().toUInt(), EnUs);
         findWidget<QPushButton>(&other, "buttonOk")->click();
         EXPECT_EQ(other.getLocaleId(), EnUs);
     }
+}
+
+// The list file the translation manager reads beside the program, under a
+// bundle name of this test's own: the other tests of this program, which may
+// run at the same time, keep reading the real "quendal.langs.xml".
+TEST(OptionsDialogLanguages, EnglishIsOfferedOnceWhateverTheListFileHolds)
+{
+    enum class Kind { Missing, File, Folder };
+    struct Case
+    {
+        const char *name;
+        Kind kind;
+        const char *text;
+        std::vector<uint32_t> expected;
+    };
+    const char *russian
+        = "<locale filetype=\"translations\" displayname=\"R\" language=\"ru\" country=\"RU\" "
+          "file=\"quendal_ru.tr\"/>";
+    const std::string withEnglish = std::string("<locales>") + russian
+        + "<locale filetype=\"translations\" displayname=\"E\" language=\"en\" country=\"US\"/></locales>";
+    const Case cases[] = {
+        {"Missing", Kind::Missing, "", {EnUs}},
+        {"Unknown", Kind::File,
+            "<locales><locale filetype=\"translations\" displayname=\"X\" language=\"xx\" country=\"YY\" "
+            "file=\"x.tr\"/></locales>",
+            {EnUs}},
+        {"Folder", Kind::Folder, "", {EnUs}},
+        {"Garbage", Kind::File, "\x01\xff<locales><locale language=", {EnUs}},
+        {"WithEnglish", Kind::File, withEnglish.c_str(), {RuRu, EnUs}},
+    };
+    auto *manager = kestrow::i18n::getStrBundleMgr();
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/languages/");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bundle = std::string("OptionsDialogTest") + c.name;
+        const QString path = folder + QString::fromStdString(bundle).toLower() + QStringLiteral(".langs.xml");
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        if (c.kind == Kind::Folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        if (c.kind == Kind::File) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.text);
+        }
+        manager->setBundleName(bundle);
+        manager->loadLocale("en", "US", true);
+
+        COptionsDialog dialog(nullptr);
+        dialog.setTranslationListProvider(manager);
+        dialog.setLocaleId(RuRu);
+        dialog.show();
+        auto *box = findWidget<QComboBox>(&dialog, "comboBoxLanguage");
+        std::vector<uint32_t> items;
+        for (int i = 0; i < box->count(); ++i)
+            items.push_back(box->itemData(i).toUInt());
+        EXPECT_EQ(items, c.expected);
+        box->setCurrentIndex(box->findData(EnUs));
+        EXPECT_EQ(box->currentText(), QStringLiteral("English (United States)"));
+        findWidget<QPushButton>(&dialog, "buttonOk")->click();
+        EXPECT_EQ(dialog.getLocaleId(), EnUs);
+
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+    manager->setBundleName(kestrow::ThisProduct.name);
+    manager->loadLocale("en", "US", true);
 }
 
 TEST_F(OptionsDialogTest, ApplyHandsTheOptionsOverAndStaysOpen)

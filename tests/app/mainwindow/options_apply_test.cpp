@@ -9,13 +9,16 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/appsettings.h"
@@ -24,17 +27,19 @@
 #include "app/dialogs/selectalgorithmdialog.h"
 #include "app/mainwindow/applyoptions.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/windowstyle.h"
+#include "app_test_support.h"
 #include "foundation/i18n/strbundle.h"
 #include "foundation/logger/logger.h"
 #include "tests/app/support/fakes.h"
 #include "tests/app/support/gui_test.h"
+#include "tests/support/log_recorder.h"
 
 namespace {
 
 using quendal::test::findWidget;
 using quendal::test::onModalDialog;
 
-constexpr uint32_t EnUs = 1033;
 constexpr uint32_t RuRu = 1049;
 
 template<typename T>
@@ -79,6 +84,8 @@ QString optionsActionText(QWidget *window)
 
 struct MainWindowOptionsTest : ::testing::Test
 {
+    // Before the window, so that it outlives the window's last log line.
+    quendal::test::LogRecorder recorder;
     std::unique_ptr<CMainWindow> window;
 
     void openWindow()
@@ -139,27 +146,101 @@ TEST_F(MainWindowOptionsTest, DialogOpensPresetFromTheSettings)
     });
 }
 
-TEST_F(MainWindowOptionsTest, OkWritesEveryKeyAndKeepsWhatWasStored)
+// OK stores what the user changed and nothing else: what was stored and is
+// shown otherwise, or not shown at all, stays as it was.
+TEST_F(MainWindowOptionsTest, OkStoresOnlyWhatTheUserChanged)
 {
-    // A language without a file (the program shows English) and a default
-    // algorithm the user does not select at start.
+    // A language without a file (the program shows English), a default
+    // algorithm the user does not select at start, and an autocopy value
+    // without a radio button.
     store({{"LocaleId", 1031}, {"UseDefaultAlgorithmAtStarting", false}, {"DefaultCryptoLibrary", 300},
         {"DefaultCryptoHashAlgorithm", 105}, {"WhatCopyToClipboard", 3}});
+    const QStringList keys = CAppSettings().allKeys();
     withOptions([](COptionsDialog *dialog) { child<QPushButton>(dialog, "buttonOk")->click(); });
-
-    for (const char *key : {"UseDefaultAlgorithmAtStarting", "HideSha3Old", "ClearResultIfInputTextChanged",
-             "WhatCopyToClipboard", "LogLevel", "UseLogFile", "InputWindowTextColor", "InputWindowBkgColor",
-             "InputWindowFontName", "InputWindowFontSize", "InputWindowFontBold", "OutputWindowTextColor",
-             "OutputWindowBkgColor", "OutputWindowFontName", "OutputWindowFontSize", "OutputWindowFontBold",
-             "DefaultCryptoLibrary", "DefaultCryptoHashAlgorithm", "LocaleId"})
-        EXPECT_TRUE(stored(key).isValid()) << key;
-    EXPECT_EQ(stored("WhatCopyToClipboard").toInt(), 1);
-    EXPECT_EQ(stored("DefaultCryptoLibrary").toInt(), 300);
+    EXPECT_EQ(CAppSettings().allKeys(), keys);
+    EXPECT_EQ(stored("LocaleId").toUInt(), 1031u);
+    EXPECT_EQ(stored("WhatCopyToClipboard").toInt(), 3);
     EXPECT_EQ(stored("DefaultCryptoHashAlgorithm").toInt(), 105);
-    // English stays, whatever the list names first.
-    EXPECT_EQ(stored("LocaleId").toUInt(), EnUs);
     EXPECT_EQ(QString::fromStdString(kestrow::i18n::getStrBundleMgr()->getLanguage()), QStringLiteral("en"));
     EXPECT_EQ(optionsActionText(window.get()), QStringLiteral("Options"));
+    EXPECT_EQ(algorithmFrameText(), QStringLiteral("Skein512-512"));
+
+    withOptions([](COptionsDialog *dialog) {
+        child<QRadioButton>(dialog, "radioButtonAutocopyBase64")->setChecked(true);
+        selectText(child<QComboBox>(dialog, "comboBoxDefaultAlg"), QStringLiteral("MD5 (16-byte)"));
+        child<QPushButton>(dialog, "buttonOk")->click();
+    });
+    EXPECT_EQ(CAppSettings().allKeys(), keys);
+    EXPECT_EQ(stored("WhatCopyToClipboard").toInt(), 4);
+    EXPECT_EQ(stored("DefaultCryptoLibrary").toInt(), 1);
+    EXPECT_EQ(stored("DefaultCryptoHashAlgorithm").toInt(), 303);
+    EXPECT_EQ(stored("LocaleId").toUInt(), 1031u);
+    EXPECT_FALSE(stored("UseDefaultAlgorithmAtStarting").toBool());
+}
+
+// Two windows of the program share one settings file. With the options open
+// in both, OK in the second must not undo what OK in the first stored.
+TEST_F(MainWindowOptionsTest, OkInASecondWindowKeepsWhatTheFirstStored)
+{
+    CMainWindow second;
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    bool ran = false;
+    onModalDialog<COptionsDialog>([&](COptionsDialog *secondDialog) {
+        ran = true;
+        EXPECT_EQ(secondDialog->parentWidget(), &second);
+        withOptions([&](COptionsDialog *firstDialog) {
+            EXPECT_EQ(firstDialog->parentWidget(), window.get());
+            child<QRadioButton>(firstDialog, "radioButtonAutocopyHex")->setChecked(true);
+            selectText(child<QComboBox>(firstDialog, "comboBoxInWndFontSize"), QStringLiteral("17"));
+            child<QPushButton>(firstDialog, "buttonOk")->click();
+        });
+        EXPECT_EQ(stored("WhatCopyToClipboard").toInt(), 2);
+        child<QCheckBox>(secondDialog, "checkBoxClearResultIfInputTextChanged")->setChecked(false);
+        child<QPushButton>(secondDialog, "buttonOk")->click();
+    });
+    second.onUiShowOptions();
+    ASSERT_TRUE(ran);
+
+    EXPECT_EQ(stored("WhatCopyToClipboard").toInt(), 2);
+    EXPECT_EQ(stored("InputWindowFontSize").toInt(), 17);
+    EXPECT_FALSE(stored("ClearResultIfInputTextChanged").toBool());
+    CAppSettings settings;
+    EXPECT_EQ(settings.allKeys().size(), 3) << settings.allKeys().join(QLatin1Char(',')).toStdString();
+    // Each window shows what its own dialog gave it.
+    EXPECT_EQ(child<QPlainTextEdit>(window.get(), "plainTextEditInput")->font().pointSize(), 17);
+    EXPECT_NE(child<QPlainTextEdit>(&second, "plainTextEditInput")->font().pointSize(), 17);
+}
+
+// Tests run as root, whom a read-only mode bit does not stop: a folder in
+// the settings file's place does.
+TEST_F(MainWindowOptionsTest, SettingsThatCannotBeSavedAreReportedAndTheOptionsStillApply)
+{
+    auto *sender = kestrow::logger::LogSender<char>::instance();
+    ASSERT_TRUE(sender->appenders.add(&recorder).isOk());
+    const QString path = quendal_test::settingsFilePath();
+    ASSERT_TRUE(QDir().mkpath(path));
+    withOptions([](COptionsDialog *dialog) {
+        auto *levels = child<QComboBox>(dialog, "comboBoxLogLevel");
+        levels->setCurrentIndex(levels->findData(kestrow::logger::LogLevelError));
+        selectText(child<QComboBox>(dialog, "comboBoxInWndFontSize"), QStringLiteral("17"));
+        // Without the log file every appender goes, the recorder too.
+        child<QCheckBox>(dialog, "checkBoxUseLogFile")->setChecked(true);
+        child<QPushButton>(dialog, "buttonOk")->click();
+    });
+
+    auto *status = child<QLineEdit>(window.get(), "lineEditProgressBar");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("Failed to save the settings."));
+    EXPECT_EQ(status->palette().color(QPalette::Active, QPalette::Text), thisapp::StatusErrorColor);
+    EXPECT_EQ(child<QPlainTextEdit>(window.get(), "plainTextEditInput")->font().pointSize(), 17);
+    EXPECT_EQ(sender->getMaxLevel(), kestrow::logger::LogLevelError);
+    const std::vector<std::string> records = recorder.takeRecords();
+    const std::string expected = "2 [mainwindow] Failed to save the settings to " + path.toStdString();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                  [&](const std::string &record) { return record.rfind(expected, 0) == 0; }),
+        1);
+    EXPECT_TRUE(QDir(path).removeRecursively());
 }
 
 TEST_F(MainWindowOptionsTest, ApplySwitchesAlgorithmAndLanguageAtOnce)

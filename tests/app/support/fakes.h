@@ -76,8 +76,13 @@ public:
 class FakeOptionsHandler : public thisapp::IAppOptionsChanged
 {
 public:
-    void onAppOptionsChanged(const thisapp::SAppOptions &options) override { applied.push_back(options); }
+    void onAppOptionsChanged(const thisapp::SAppOptions &options, const thisapp::SAppOptions &shown) override
+    {
+        applied.push_back(options);
+        shownAtApply.push_back(shown);
+    }
     std::vector<thisapp::SAppOptions> applied;
+    std::vector<thisapp::SAppOptions> shownAtApply;
 };
 
 } // namespace quendal::test

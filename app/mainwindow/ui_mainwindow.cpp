@@ -194,7 +194,7 @@ void CMainWindow::setupUi(QMainWindow *window)
     frameInputText = makeFrame(frameInputDataContent, "frameInputText");
     horizontalLayoutInputText
         = makeLayout<QHBoxLayout>(frameInputText, "horizontalLayoutInputText", 4, 0, 0, 0, 0);
-    plainTextEditInput = makeWidget<QPlainTextEdit>(frameInputText, "plainTextEditInput");
+    plainTextEditInput = makeWidget<CInputTextEdit>(frameInputText, "plainTextEditInput");
     horizontalLayoutInputText->addWidget(plainTextEditInput);
     frameTextControls = makeFrame(frameInputText, "frameTextControls");
     verticalLayoutTextControls

@@ -1,6 +1,9 @@
 #pragma once
 // The main window's form, in the shape Qt's form compiler gives a Designer
-// form: pointers to every object, setupUi and retranslateUi.
+// form: pointers to every object, setupUi and retranslateUi. The input
+// window is promoted to CInputTextEdit.
+
+#include "app/mainwindow/inputtextedit.h"
 
 class CDragDropFrame;
 class QAction;
@@ -61,7 +64,7 @@ public:
     QSpacerItem *horizontalSpacerParseMode = nullptr;
     QFrame *frameInputText = nullptr;
     QHBoxLayout *horizontalLayoutInputText = nullptr;
-    QPlainTextEdit *plainTextEditInput = nullptr;
+    CInputTextEdit *plainTextEditInput = nullptr;
     QFrame *frameTextControls = nullptr;
     QVBoxLayout *verticalLayoutTextControls = nullptr;
     QPushButton *buttonCopyInputText = nullptr;

@@ -13,8 +13,9 @@ class QTextDocument;
 
 namespace thisapp {
 
-// Characters read at a time from the document.
-inline constexpr int InputSliceCharacters = 1 << 20;
+// Characters read from the document at a time; a line longer than that is
+// read whole.
+inline constexpr int InputSliceCharacters = 1 << 16;
 
 // U+2029 (paragraph) and U+2028 (line break) become "\n"; nothing else changes.
 QString normalizeLineBreaks(QString text);
@@ -22,8 +23,9 @@ QString normalizeLineBreaks(QString text);
 // The whole text with line breaks normalised, for the clipboard.
 QString inputText(const QTextDocument &document);
 
-// The same text as UTF-8 up to its first NUL, read in slices so that no
-// UTF-16 copy of a large document is ever made whole.
+// The same text as UTF-8 up to its first NUL, read in slices of whole lines
+// and written once, into its final place: no UTF-16 copy of more than a
+// slice or one long line is ever made.
 std::string inputTextUtf8(const QTextDocument &document);
 
 // True when inputTextUtf8 of the document would equal `utf8`, without

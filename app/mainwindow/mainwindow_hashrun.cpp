@@ -14,11 +14,12 @@
 
 #include "app/appsettings.h"
 #include "app/errmsg.h"
+#include "app/hashrun/finishedstatus.h"
 #include "app/hashrun/hashcalculation.h"
 #include "app/hashrun/hashrunview.h"
-#include "app/hashrun/inputdecoding.h"
 #include "app/hashrun/inputtext.h"
 #include "app/hashrun/msgdispatcher.h"
+#include "app/hashrun/startjob.h"
 #include "app/mainwindow/progressbarframe.h"
 #include "app/mainwindow/selectalgframe.h"
 #include "app/mainwindow/ui_mainwindow.h"
@@ -72,41 +73,31 @@ void CMainWindow::onUiStartHashCalculation()
     }
     clearHashOutput();
 
-    thisapp::SHashData job;
-    job.algorithm = selectAlgFrame->getSelectedAlgorithm();
-    if (job.algorithm.libraryId == 0) {
-        showErrorStatus(tr("Cryptographic engine is not defined."));
-        return;
+    // The input unchanged since the stored job: its text is read already.
+    std::shared_ptr<const std::string> text;
+    if (inputMatchesJob) {
+        std::lock_guard<decltype(hashData)> guard(hashData);
+        text = hashData.value.text;
+    } else {
+        text = std::make_shared<const std::string>(
+            thisapp::inputTextUtf8(*ui->plainTextEditInput->document()));
     }
-    if (job.algorithm.algorithmId == 0) {
-        showErrorStatus(tr("Hash algorithm is not defined."));
-        return;
-    }
-    std::shared_ptr<kestrow::crypto::IHash> created;
-    {
-        std::lock_guard<decltype(hash)> guard(hash);
-        hash.value = kestrow::crypto::getHashCalculator(job.algorithm.libraryId, job.algorithm.algorithmId);
-        created = hash.value;
-    }
-    if (!created) {
-        showErrorStatus(tr("Failed to prepare hash engine."));
-        return;
-    }
-
-    std::string text = thisapp::inputTextUtf8(*ui->plainTextEditInput->document());
-    job.inputFormat = thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
-        ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked());
-    const QString inputError = thisapp::inputFormatError(job.inputFormat, text);
-    if (!inputError.isEmpty()) {
-        showErrorStatus(inputError);
+    thisapp::SStartJob start = thisapp::prepareStartJob(selectAlgFrame->getSelectedAlgorithm(),
+        thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
+            ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked()),
+        std::move(text), [this](const thisapp::SHashAlgId &algorithm) {
+            std::lock_guard<decltype(hash)> guard(hash);
+            hash.value = kestrow::crypto::getHashCalculator(algorithm.libraryId, algorithm.algorithmId);
+            return hash.value;
+        });
+    if (!start.error.isEmpty()) {
+        showErrorStatus(start.error);
         return;
     }
 
-    const uint64_t totalBytes = thisapp::countInputBytes(job.inputFormat, text);
-    job.text = std::make_shared<const std::string>(std::move(text));
     {
         std::lock_guard<decltype(hashData)> guard(hashData);
-        hashData.value = std::move(job);
+        hashData.value = std::move(start.job);
     }
     inputMatchesJob = true;
     setStopRequested(false);
@@ -117,7 +108,7 @@ void CMainWindow::onUiStartHashCalculation()
         return;
     }
     runActive = true;
-    timeEstimator.reset(totalBytes);
+    timeEstimator.reset(start.totalBytes);
 }
 
 void CMainWindow::onUiStopHashCalculation()
@@ -238,16 +229,20 @@ void CMainWindow::onUiHashCalculationFinished()
         result = hashData.value.result;
     }
 
-    if (stopped) {
-        logLine(kestrow::logger::LogLevelInformation, "Hash calculation was canceled");
-        showErrorStatus(tr("Hash calculation was canceled"));
-    } else if (!result.isOk()) {
-        logLine(kestrow::logger::LogLevelError,
-            "Failed to calculate hash. Error: ", kestrow::resultToText(result));
+    const thisapp::SFinishedStatus status = thisapp::finishedStatus(stopped, result, buildErrorMessage);
+    switch (status.end) {
+    case thisapp::ERunEnd::Canceled:
+        logLine(kestrow::logger::LogLevelInformation, status.logText);
+        showErrorStatus(status.text);
+        break;
+    case thisapp::ERunEnd::Failed:
+        logLine(kestrow::logger::LogLevelError, status.logText);
         clearHashOutput();
-        showErrorStatus(buildErrorMessage(tr("Failed to calculate hash."), result));
-    } else {
+        showErrorStatus(status.text);
+        break;
+    case thisapp::ERunEnd::Succeeded:
         showDigest();
+        break;
     }
     // From here a Start may begin the next run.
     runActive = false;

@@ -10,6 +10,7 @@
 // (options, algorithm selection and About).
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,9 @@ private:
     // GUI thread only. True while the input has not been edited since the
     // stored job's text was read from it, so the two need no comparison.
     bool inputMatchesJob = false;
+    // GUI thread only. The widget that had the keyboard focus when the
+    // running job was started; it gets the focus back when the run ends.
+    QPointer<QWidget> focusBeforeRun;
 
     // Tests hold the job's lock to stop the worker at a chosen point.
     friend class CMainWindowTestAccess;

@@ -108,6 +108,9 @@ void CMainWindow::onUiStartHashCalculation()
         return;
     }
     runActive = true;
+    // Disabling the controls takes the keyboard focus from the input; the
+    // end of the run gives it back.
+    focusBeforeRun = focusWidget();
     timeEstimator.reset(start.totalBytes);
 }
 
@@ -247,6 +250,9 @@ void CMainWindow::onUiHashCalculationFinished()
     // From here a Start may begin the next run.
     runActive = false;
     updateResultCaption();
+    if (focusBeforeRun && focusBeforeRun->isEnabled() && isActiveWindow())
+        focusBeforeRun->setFocus(Qt::OtherFocusReason);
+    focusBeforeRun = nullptr;
 }
 
 void CMainWindow::showDigest()

@@ -373,6 +373,49 @@ TEST_F(MainWindowRun, ClosingTheWindowDuringARunStopsIt)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(digest), 16), QByteArray(16, '\0'));
 }
 
+TEST_F(MainWindowRun, TheInputGetsTheKeyboardBackWhenARunEnds)
+{
+    // Keys go where the keyboard focus is, as a user's would.
+    auto type = [](const char *keys) { QTest::keyClicks(nullptr, keys); };
+    auto pressF5 = [&] {
+        statusLine->clear();
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_F5);
+    };
+    type("abc");
+    ASSERT_EQ(input->toPlainText(), QString("abc"));
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(QApplication::focusWidget(), input);
+    type("def");
+    EXPECT_EQ(input->toPlainText(), QString("abcdef"));
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf("abcdef")) << "the edited text, not the stored job's";
+
+    // Unchanged since the last run, and changed back to it.
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf("abcdef"));
+    type("g");
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Backspace);
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf("abcdef"));
+
+    // A stopped run gives it back as well.
+    select(Md2);
+    input->setPlainText(largeText(LongRunBytes));
+    pressF5();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("Remaining time"); }, 10000));
+    ASSERT_FALSE(input->hasFocus());
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_F8);
+    ASSERT_TRUE(waitForStatus(Canceled));
+    EXPECT_EQ(QApplication::focusWidget(), input);
+    input->clear();
+    type("x");
+    EXPECT_EQ(input->toPlainText(), QString("x"));
+}
+
 TEST_F(MainWindowRun, CommandsOpenTheShortcutListAndTheMakersPages)
 {
     QString listed;

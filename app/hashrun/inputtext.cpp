@@ -199,9 +199,7 @@ bool nodesReadable(const QTextDocument &document, const QTextBlock &block)
         && copy.length() == fragment.length();
 }
 
-// Writes the UTF-8 of the text up to its first NUL into `out`, and calls
-// `written(out)` after each step; stops early when it answers false, and
-// then answers false itself.
+// Writes the UTF-8 of the text up to its first NUL, a slice at a time.
 //
 // No text cursor: a cursor entering a block lays it out, and a long line
 // takes long to lay out. Nor a walk block by block: each block's fragments
@@ -209,34 +207,41 @@ bool nodesReadable(const QTextDocument &document, const QTextBlock &block)
 // costs three to four times one copy of the whole text. A fragment from the
 // first node of one block to that of a later one reads the nodes in between
 // one after the other, the blocks' separators included, as the document's
-// own raw text does; the blocks are looked up once a slice.
-template<typename Written>
-bool writeUtf8(const QTextDocument &document, std::string &out, Written &&written)
+// own raw text does; the blocks are looked up once a slice. The nodes stay
+// valid only while the document does not change.
+class CTextWalk
 {
-    using EAppended = CUtf8Writer::EAppended;
-    CUtf8Writer writer;
-    QTextBlock block = document.begin();
-    // Empty blocks before the first text hold nothing but their separators.
-    while (block.isValid() && block.length() == 1) {
-        block = block.next();
-        if (block.isValid())
-            out.push_back('\n');
-    }
-    if (!block.isValid())
-        return written(out);
-    if (!nodesReadable(document, block)) {
-        // The nodes cannot be read: the whole raw text at once.
-        out.clear();
-        const QString text = document.toRawText();
-        if (writer.append(out, text.constData(), text.size(), written) == EAppended::Refused)
-            return false;
-        writer.flush(out);
-        return written(out);
+public:
+    enum class EStep {
+        More,
+        Done,
+        Refused,
+    };
+
+    explicit CTextWalk(const QTextDocument &document)
+        : document(document)
+    {
     }
 
-    int start = firstNode(block);
-    int startPosition = block.position();
-    for (;;) {
+    // Writes the next slice into `out` and calls `written(out)` after each
+    // step of it; stops when that answers false.
+    template<typename Written>
+    EStep next(std::string &out, Written &written)
+    {
+        using EAppended = CUtf8Writer::EAppended;
+        if (done)
+            return EStep::Done;
+        if (!started && !begin(out))
+            return finish(out, written);
+        if (wholeText) {
+            // The nodes cannot be read: the whole raw text at once.
+            out.clear();
+            const QString text = document.toRawText();
+            if (writer.append(out, text.constData(), text.size(), written) == EAppended::Refused)
+                return EStep::Refused;
+            return finish(out, written);
+        }
+
         const int target
             = startPosition < INT_MAX - InputSliceCharacters ? startPosition + InputSliceCharacters : INT_MAX;
         QTextBlock next = document.findBlock(target);
@@ -247,20 +252,55 @@ bool writeUtf8(const QTextDocument &document, std::string &out, Written &&writte
         const bool last = !next.isValid();
         const int end = last ? 0 : firstNode(next);
         const QString text = QTextFragment(document.docHandle(), start, end).text();
-        // The last piece ends with the document's closing separator, which
+        // The last slice ends with the document's closing separator, which
         // is not part of the text.
         const EAppended appended
             = writer.append(out, text.constData(), last ? text.size() - 1 : text.size(), written);
         if (appended == EAppended::Refused)
-            return false;
-        if (last || appended == EAppended::UpToNul) {
-            writer.flush(out);
-            return written(out);
-        }
+            return EStep::Refused;
+        if (last || appended == EAppended::UpToNul)
+            return finish(out, written);
         start = end;
         startPosition = next.position();
+        return EStep::More;
     }
-}
+
+private:
+    // Finds the first block with text; false when there is none.
+    bool begin(std::string &out)
+    {
+        started = true;
+        QTextBlock block = document.begin();
+        // Empty blocks before the first text hold nothing but their separators.
+        while (block.isValid() && block.length() == 1) {
+            block = block.next();
+            if (block.isValid())
+                out.push_back('\n');
+        }
+        if (!block.isValid())
+            return false;
+        wholeText = !nodesReadable(document, block);
+        start = firstNode(block);
+        startPosition = block.position();
+        return true;
+    }
+
+    template<typename Written>
+    EStep finish(std::string &out, Written &written)
+    {
+        done = true;
+        writer.flush(out);
+        return written(out) ? EStep::Done : EStep::Refused;
+    }
+
+    const QTextDocument &document;
+    CUtf8Writer writer;
+    bool started = false;
+    bool wholeText = false;
+    bool done = false;
+    int start = 0;
+    int startPosition = 0;
+};
 
 } // namespace
 
@@ -278,35 +318,107 @@ QString inputText(const QTextDocument &document)
     return normalizeLineBreaks(document.toRawText());
 }
 
+struct CInputTextReader::SState
+{
+    explicit SState(const QTextDocument &document)
+        : document(document)
+    {
+    }
+
+    // From the first slice again, over the document as it is now.
+    void begin()
+    {
+        walk = std::make_unique<CTextWalk>(document);
+        text.clear();
+        changed = false;
+        // A UTF-16 unit gives at most three bytes. Reserving that much
+        // touches no page that is not written, and spares the copy of a text
+        // that outgrows a smaller guess; when even the address space is
+        // short, the text grows.
+        const size_t length = static_cast<size_t>(std::max(0, inputTextLength(document)));
+        try {
+            text.reserve(3 * length + 4);
+        } catch (const std::bad_alloc &) {
+            text.reserve(length);
+        }
+    }
+
+    const QTextDocument &document;
+    std::unique_ptr<CTextWalk> walk;
+    std::string text;
+    bool done = false;
+    bool changed = false;
+    QMetaObject::Connection watch;
+};
+
+CInputTextReader::CInputTextReader(const QTextDocument &document)
+    : state(std::make_unique<SState>(document))
+{
+    // The nodes a slice ends at stay valid only while the document does not
+    // change: any change, of text or of format, starts the reading again.
+    SState *const reading = state.get();
+    state->watch = QObject::connect(
+        &document, &QTextDocument::contentsChanged, [reading] { reading->changed = true; });
+    state->begin();
+}
+
+CInputTextReader::~CInputTextReader()
+{
+    QObject::disconnect(state->watch);
+}
+
+bool CInputTextReader::readSlice()
+{
+    if (state->changed) {
+        state->begin();
+        state->done = false;
+    }
+    auto any = [](const std::string &) { return true; };
+    if (!state->done)
+        state->done = state->walk->next(state->text, any) == CTextWalk::EStep::Done;
+    return state->done;
+}
+
+bool CInputTextReader::isDone() const
+{
+    return state->done && !state->changed;
+}
+
+std::string CInputTextReader::takeText()
+{
+    return std::move(state->text);
+}
+
 std::string inputTextUtf8(const QTextDocument &document)
 {
-    std::string out;
-    // A UTF-16 unit gives at most three bytes. Reserving that much touches no
-    // page that is not written, and spares the copy of a text that outgrows a
-    // smaller guess; when even the address space is short, the text grows.
-    const size_t length = static_cast<size_t>(std::max(0, inputTextLength(document)));
-    try {
-        out.reserve(3 * length + 4);
-    } catch (const std::bad_alloc &) {
-        out.reserve(length);
-    }
-    writeUtf8(document, out, [](const std::string &) { return true; });
-    return out;
+    CInputTextReader reader(document);
+    while (!reader.readSlice()) { }
+    return reader.takeText();
 }
 
 bool inputTextEquals(const QTextDocument &document, const std::string &utf8)
 {
     size_t offset = 0;
-    std::string piece;
-    const bool sameSoFar = writeUtf8(document, piece, [&](std::string &bytes) {
+    auto same = [&](std::string &bytes) {
         const size_t n = bytes.size();
         if (n > utf8.size() - offset || utf8.compare(offset, n, bytes) != 0)
             return false;
         offset += n;
         bytes.clear();
         return true;
-    });
-    return sameSoFar && offset == utf8.size();
+    };
+    CTextWalk walk(document);
+    std::string piece;
+    for (;;) {
+        switch (walk.next(piece, same)) {
+        case CTextWalk::EStep::More:
+            break;
+        case CTextWalk::EStep::Done:
+            return offset == utf8.size();
+        case CTextWalk::EStep::Refused:
+            return false;
+        }
+    }
 }
 
 int inputTextLength(const QTextDocument &document)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QTextDocument;
@@ -31,6 +32,28 @@ std::string inputTextUtf8(const QTextDocument &document);
 // True when inputTextUtf8 of the document would equal `utf8`, without
 // building it: the first differing slice ends the comparison.
 bool inputTextEquals(const QTextDocument &document, const std::string &utf8);
+
+// inputTextUtf8 a slice at a time, so that the caller may handle its events
+// in between. A change of the document in between starts the reading again
+// at the next slice.
+class CInputTextReader
+{
+public:
+    explicit CInputTextReader(const QTextDocument &document);
+    ~CInputTextReader();
+    CInputTextReader(const CInputTextReader &) = delete;
+    CInputTextReader &operator=(const CInputTextReader &) = delete;
+
+    // Reads the next slice; true once the whole text as it stands is read.
+    bool readSlice();
+    bool isDone() const;
+    // The text read, once; the reader is spent.
+    std::string takeText();
+
+private:
+    struct SState;
+    std::unique_ptr<SState> state;
+};
 
 // The length of the plain text in UTF-16 code units.
 int inputTextLength(const QTextDocument &document);

@@ -4,10 +4,12 @@
 #include "app/mainwindow/mainwindow.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <mutex>
@@ -63,6 +65,17 @@ kestrow::Result calculateHash(const thisapp::SHashData &job, std::shared_ptr<kes
 
 // Start and Stop (GUI thread)
 
+namespace {
+
+// An input longer than this is read a slice at a time between events, so
+// that the window goes on answering: reading it at once would hold the
+// window for more than about 10 ms.
+constexpr int ReadBetweenEventsCharacters = 4 * 1024 * 1024;
+// How long one turn of that reading may hold the window.
+constexpr qint64 ReadTurnNs = 10 * 1000 * 1000;
+
+} // namespace
+
 void CMainWindow::onUiStartHashCalculation()
 {
     // The worker may have returned while its finished signal still waits in
@@ -74,14 +87,69 @@ void CMainWindow::onUiStartHashCalculation()
     clearHashOutput();
 
     // The input unchanged since the stored job: its text is read already.
-    std::shared_ptr<const std::string> text;
     if (inputMatchesJob) {
-        std::lock_guard<decltype(hashData)> guard(hashData);
-        text = hashData.value.text;
-    } else {
-        text = std::make_shared<const std::string>(
-            thisapp::inputTextUtf8(*ui->plainTextEditInput->document()));
+        std::shared_ptr<const std::string> text;
+        {
+            std::lock_guard<decltype(hashData)> guard(hashData);
+            text = hashData.value.text;
+        }
+        startRun(std::move(text), false);
+        return;
     }
+    const QTextDocument &document = *ui->plainTextEditInput->document();
+    if (thisapp::inputTextLength(document) <= ReadBetweenEventsCharacters) {
+        startRun(std::make_shared<const std::string>(thisapp::inputTextUtf8(document)), false);
+        return;
+    }
+
+    // The run begins with the reading: a second Start is refused, a Stop
+    // ends it, and the controls that cannot change the text during a run
+    // cannot change it during the reading either.
+    runActive = true;
+    setStopRequested(false);
+    focusBeforeRun = focusWidget();
+    setCalculationControlsEnabled(false);
+    inputReader = std::make_unique<thisapp::CInputTextReader>(document);
+    if (readTimer == nullptr) {
+        readTimer = new QTimer(this);
+        readTimer->setInterval(0);
+        connect(readTimer, &QTimer::timeout, this, [this] { readInputSlices(); });
+    }
+    readTimer->start();
+}
+
+void CMainWindow::readInputSlices()
+{
+    if (!inputReader) {
+        readTimer->stop();
+        return;
+    }
+    // A window closed meanwhile hashes nothing.
+    if (!isVisible()) {
+        cancelReading();
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    while (!inputReader->readSlice()) {
+        if (turn.nsecsElapsed() >= ReadTurnNs)
+            return;
+    }
+    readTimer->stop();
+    auto text = std::make_shared<const std::string>(inputReader->takeText());
+    inputReader.reset();
+    startRun(std::move(text), true);
+}
+
+void CMainWindow::cancelReading()
+{
+    readTimer->stop();
+    inputReader.reset();
+    endRun(thisapp::finishedStatus(true, {}, buildErrorMessage));
+}
+
+void CMainWindow::startRun(std::shared_ptr<const std::string> text, bool afterReading)
+{
     thisapp::SStartJob start = thisapp::prepareStartJob(selectAlgFrame->getSelectedAlgorithm(),
         thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
             ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked()),
@@ -90,34 +158,40 @@ void CMainWindow::onUiStartHashCalculation()
             hash.value = kestrow::crypto::getHashCalculator(algorithm.libraryId, algorithm.algorithmId);
             return hash.value;
         });
-    if (!start.error.isEmpty()) {
-        showErrorStatus(start.error);
-        return;
+    QString error = start.error;
+    if (error.isEmpty()) {
+        {
+            std::lock_guard<decltype(hashData)> guard(hashData);
+            hashData.value = std::move(start.job);
+        }
+        inputMatchesJob = true;
+        setStopRequested(false);
+        const kestrow::ResultCode started = hashThread.start();
+        if (started.isOk()) {
+            runActive = true;
+            // Disabling the controls takes the keyboard focus from the
+            // input; the end of the run gives it back.
+            if (!afterReading)
+                focusBeforeRun = focusWidget();
+            timeEstimator.reset(start.totalBytes);
+            return;
+        }
+        error = buildErrorMessage(tr("Failed to start the hash calculation."), started);
     }
-
-    {
-        std::lock_guard<decltype(hashData)> guard(hashData);
-        hashData.value = std::move(start.job);
+    showErrorStatus(error);
+    if (afterReading) {
+        setCalculationControlsEnabled(true);
+        runActive = false;
+        restoreFocus();
     }
-    inputMatchesJob = true;
-    setStopRequested(false);
-
-    const kestrow::ResultCode started = hashThread.start();
-    if (!started.isOk()) {
-        showErrorStatus(buildErrorMessage(tr("Failed to start the hash calculation."), started));
-        return;
-    }
-    runActive = true;
-    // Disabling the controls takes the keyboard focus from the input; the
-    // end of the run gives it back.
-    focusBeforeRun = focusWidget();
-    timeEstimator.reset(start.totalBytes);
 }
 
 void CMainWindow::onUiStopHashCalculation()
 {
     setStopRequested(true);
     timeEstimator.clear();
+    if (inputReader)
+        cancelReading();
     std::lock_guard<decltype(hash)> guard(hash);
     if (hash.value)
         hash.value->stop();
@@ -223,7 +297,6 @@ void CMainWindow::onUiHashCalculationFinished()
 {
     taskbarProgress->setVisible(false);
     taskbarProgress->setValue(0);
-    setCalculationControlsEnabled(true);
     bool stopped = false;
     kestrow::Result result;
     {
@@ -231,8 +304,12 @@ void CMainWindow::onUiHashCalculationFinished()
         stopped = hashData.value.stopped;
         result = hashData.value.result;
     }
+    endRun(thisapp::finishedStatus(stopped, result, buildErrorMessage));
+}
 
-    const thisapp::SFinishedStatus status = thisapp::finishedStatus(stopped, result, buildErrorMessage);
+void CMainWindow::endRun(const thisapp::SFinishedStatus &status)
+{
+    setCalculationControlsEnabled(true);
     switch (status.end) {
     case thisapp::ERunEnd::Canceled:
         logLine(kestrow::logger::LogLevelInformation, status.logText);
@@ -250,6 +327,11 @@ void CMainWindow::onUiHashCalculationFinished()
     // From here a Start may begin the next run.
     runActive = false;
     updateResultCaption();
+    restoreFocus();
+}
+
+void CMainWindow::restoreFocus()
+{
     if (focusBeforeRun && focusBeforeRun->isEnabled() && isActiveWindow())
         focusBeforeRun->setFocus(Qt::OtherFocusReason);
     focusBeforeRun = nullptr;

@@ -9,9 +9,10 @@
 //   3. the peak memory from Start to the result beyond what the process held
 //      idle with the text loaded, over 2 x the UTF-8 size + 16 MiB
 //      (target <= 1);
-//   4. Start's time on the GUI thread over one document()->toRawText() of
-//      the same document (target <= 1.0), and a second Start on the
-//      unchanged text (target <= 5 ms).
+//   4. Start's time, from the trigger to the job handed to the worker (a
+//      text this long is read between events, so the loop turns meanwhile),
+//      over one document()->toRawText() of the same document (target <=
+//      1.0), and a second Start on the unchanged text (target <= 5 ms).
 // Every Start that is meant to read the text follows an edit of it: an
 // unchanged text is not read again.
 // Run by hand: build/bench/app/bench_app_hashrun
@@ -124,9 +125,30 @@ struct Window
         QTest::qWait(400);
     }
 
+    // The worker has taken the job: the status frame of a large input
+    // shows its start, or the run is over already.
+    bool isJobHandedOver() const
+    {
+        const QString text = status->text();
+        return text.contains(QLatin1String("processed")) || text == "Hash was calculated successfully";
+    }
+
+    // Handles events as the program's own loop does: QTest::qWaitFor sleeps
+    // between its turns, which would stretch a reading done between events.
+    template<typename Done>
+    static void waitFor(Done done)
+    {
+        while (!done())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // Until a final status: any but the progress of the run.
     bool waitForResult()
     {
-        return QTest::qWaitFor([&] { return status->text() == "Hash was calculated successfully"; }, 600000);
+        waitFor([&] {
+            return !status->text().isEmpty() && !status->text().contains(QLatin1String("processed"));
+        });
+        return status->text() == "Hash was calculated successfully";
     }
 };
 
@@ -176,6 +198,7 @@ int main(int argc, char **argv)
         }
         timer.restart();
         w.start();
+        Window::waitFor([&] { return w.isJobHandedOver(); });
         startSeconds = std::min(startSeconds, secondsOf(timer));
         w.waitForResult();
 

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
 #include <vector>
 
 using thisapp::inputText;
@@ -193,5 +194,49 @@ TEST(InputText, SlicesOfManyLinesMatchTheWholeRawText)
         std::string other = expected;
         other[other.size() - 8] = 'X';
         EXPECT_FALSE(inputTextEquals(document, other)) << formatted;
+
+        // A slice at a time, as the window reads a large text between events.
+        thisapp::CInputTextReader reader(document);
+        int slices = 1;
+        while (!reader.readSlice())
+            ++slices;
+        EXPECT_TRUE(reader.isDone());
+        EXPECT_GE(slices, 5) << formatted;
+        EXPECT_TRUE(reader.takeText() == expected) << formatted;
+    }
+}
+
+TEST(InputText, ReaderStartsAgainWhenTheDocumentChangesBetweenSlices)
+{
+    QString text;
+    while (text.size() < 4 * thisapp::InputSliceCharacters)
+        text += QStringLiteral("line of text\n");
+    struct Row
+    {
+        std::function<void(QTextDocument &)> change;
+        const char *why;
+    } const rows[] = {
+        {[](QTextDocument &document) { document.setPlainText(QStringLiteral("abc")); }, "replaced"},
+        {[](QTextDocument &document) { QTextCursor(&document).insertText(QStringLiteral("first ")); },
+            "inserted before what was read"},
+        {[](QTextDocument &document) {
+             QTextCursor cursor(&document);
+             cursor.setPosition(3);
+             cursor.setPosition(5, QTextCursor::KeepAnchor);
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             cursor.mergeCharFormat(bold);
+         },
+            "a format changed"},
+    };
+    for (const Row &row : rows) {
+        QTextDocument document;
+        document.setPlainText(text);
+        thisapp::CInputTextReader reader(document);
+        ASSERT_FALSE(reader.readSlice()) << row.why;
+        row.change(document);
+        EXPECT_FALSE(reader.isDone()) << row.why;
+        while (!reader.readSlice()) { }
+        EXPECT_TRUE(reader.takeText() == wholeTextUtf8(document)) << row.why;
     }
 }

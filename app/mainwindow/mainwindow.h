@@ -10,6 +10,7 @@
 // (options, algorithm selection and About).
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +19,15 @@
 #include "app/baseapp.h"
 #include "app/dialogs/appoptions.h"
 #include "app/hashrun/hashdata.h"
+#include "app/hashrun/inputtext.h"
 #include "app/hashrun/remainingtime.h"
 #include "crypto/api/hash.h"
 #include "foundation/sync/lockable.h"
 #include "foundation/thread/thread.h"
+
+namespace thisapp {
+struct SFinishedStatus;
+} // namespace thisapp
 
 class CMsgDispatcher;
 class CProgressBarFrame;
@@ -141,6 +147,15 @@ private:
     void applyStoredWindowStyles();
     bool isStopRequested();
     void setStopRequested(bool value);
+    // The rest of Start once the text is read; afterReading when it was read
+    // between events, with the controls disabled.
+    void startRun(std::shared_ptr<const std::string> text, bool afterReading);
+    // One turn of reading a large input; the run starts when it is read.
+    void readInputSlices();
+    void cancelReading();
+    // The end of a run: the status shown, the controls and the focus back.
+    void endRun(const thisapp::SFinishedStatus &status);
+    void restoreFocus();
     // The success branch of the finished slot: digest read, shown, copied.
     void showDigest();
     QString algorithmDisplayName(const thisapp::SHashAlgId &algorithm);
@@ -170,6 +185,13 @@ private:
     // GUI thread only. True while the input has not been edited since the
     // stored job's text was read from it, so the two need no comparison.
     bool inputMatchesJob = false;
+    // GUI thread only. The widget that had the keyboard focus when the
+    // running job was started; it gets the focus back when the run ends.
+    QPointer<QWidget> focusBeforeRun;
+    // GUI thread only. Start's reading of a large input, while it lasts, and
+    // the timer that reads it between events.
+    std::unique_ptr<thisapp::CInputTextReader> inputReader;
+    QTimer *readTimer = nullptr;
 
     // Tests hold the job's lock to stop the worker at a chosen point.
     friend class CMainWindowTestAccess;

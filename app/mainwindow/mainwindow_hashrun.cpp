@@ -4,10 +4,12 @@
 #include "app/mainwindow/mainwindow.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <mutex>
@@ -15,11 +17,12 @@
 #include "app/appsettings.h"
 #include "app/errmsg.h"
 #include "app/filelogger.h"
+#include "app/hashrun/finishedstatus.h"
 #include "app/hashrun/hashcalculation.h"
 #include "app/hashrun/hashrunview.h"
-#include "app/hashrun/inputdecoding.h"
 #include "app/hashrun/inputtext.h"
 #include "app/hashrun/msgdispatcher.h"
+#include "app/hashrun/startjob.h"
 #include "app/mainwindow/progressbarframe.h"
 #include "app/mainwindow/selectalgframe.h"
 #include "app/mainwindow/ui_mainwindow.h"
@@ -63,6 +66,17 @@ kestrow::Result calculateHash(const thisapp::SHashData &job, std::shared_ptr<kes
 
 // Start and Stop (GUI thread)
 
+namespace {
+
+// An input longer than this is read a slice at a time between events, so
+// that the window goes on answering: reading it at once would hold the
+// window for more than about 10 ms.
+constexpr int ReadBetweenEventsCharacters = 4 * 1024 * 1024;
+// How long one turn of that reading may hold the window.
+constexpr qint64 ReadTurnNs = 10 * 1000 * 1000;
+
+} // namespace
+
 void CMainWindow::onUiStartHashCalculation()
 {
     // The worker may have returned while its finished signal still waits in
@@ -73,59 +87,112 @@ void CMainWindow::onUiStartHashCalculation()
     }
     clearHashOutput();
 
-    thisapp::SHashData job;
-    job.algorithm = selectAlgFrame->getSelectedAlgorithm();
-    if (job.algorithm.libraryId == 0) {
-        showErrorStatus(tr("Cryptographic engine is not defined."));
+    // The input unchanged since the stored job: its text is read already.
+    if (inputMatchesJob) {
+        std::shared_ptr<const std::string> text;
+        {
+            std::lock_guard<decltype(hashData)> guard(hashData);
+            text = hashData.value.text;
+        }
+        startRun(std::move(text), false);
         return;
     }
-    if (job.algorithm.algorithmId == 0) {
-        showErrorStatus(tr("Hash algorithm is not defined."));
-        return;
-    }
-    std::shared_ptr<kestrow::crypto::IHash> created;
-    {
-        std::lock_guard<decltype(hash)> guard(hash);
-        hash.value = kestrow::crypto::getHashCalculator(job.algorithm.libraryId, job.algorithm.algorithmId);
-        created = hash.value;
-    }
-    if (!created) {
-        showErrorStatus(tr("Failed to prepare hash engine."));
+    const QTextDocument &document = *ui->plainTextEditInput->document();
+    if (thisapp::inputTextLength(document) <= ReadBetweenEventsCharacters) {
+        startRun(std::make_shared<const std::string>(thisapp::inputTextUtf8(document)), false);
         return;
     }
 
-    std::string text = thisapp::inputTextUtf8(*ui->plainTextEditInput->document());
-    const thisapp::EInputFormat format = thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
-        ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked());
-    job.inputFormat = static_cast<int>(format);
-    const QString inputError = thisapp::inputFormatError(format, text);
-    if (!inputError.isEmpty()) {
-        showErrorStatus(inputError);
-        return;
-    }
-
-    const uint64_t totalBytes = thisapp::countInputBytes(format, text);
-    job.text = std::make_shared<const std::string>(std::move(text));
-    {
-        std::lock_guard<decltype(hashData)> guard(hashData);
-        hashData.value = std::move(job);
-    }
-    inputMatchesJob = true;
-    setStopRequested(false);
-
-    const kestrow::ResultCode started = hashThread.start();
-    if (!started.isOk()) {
-        showErrorStatus(buildErrorMessage(tr("Failed to start the hash calculation."), started));
-        return;
-    }
+    // The run begins with the reading: a second Start is refused, a Stop
+    // ends it, and the controls that cannot change the text during a run
+    // cannot change it during the reading either.
     runActive = true;
-    timeEstimator.reset(totalBytes);
+    setStopRequested(false);
+    focusBeforeRun = focusWidget();
+    setCalculationControlsEnabled(false);
+    inputReader = std::make_unique<thisapp::CInputTextReader>(document);
+    if (readTimer == nullptr) {
+        readTimer = new QTimer(this);
+        readTimer->setInterval(0);
+        connect(readTimer, &QTimer::timeout, this, [this] { readInputSlices(); });
+    }
+    readTimer->start();
+}
+
+void CMainWindow::readInputSlices()
+{
+    if (!inputReader) {
+        readTimer->stop();
+        return;
+    }
+    // A window closed meanwhile hashes nothing.
+    if (!isVisible()) {
+        cancelReading();
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    while (!inputReader->readSlice()) {
+        if (turn.nsecsElapsed() >= ReadTurnNs)
+            return;
+    }
+    readTimer->stop();
+    auto text = std::make_shared<const std::string>(inputReader->takeText());
+    inputReader.reset();
+    startRun(std::move(text), true);
+}
+
+void CMainWindow::cancelReading()
+{
+    readTimer->stop();
+    inputReader.reset();
+    endRun(thisapp::finishedStatus(true, {}, buildErrorMessage));
+}
+
+void CMainWindow::startRun(std::shared_ptr<const std::string> text, bool afterReading)
+{
+    thisapp::SStartJob start = thisapp::prepareStartJob(selectAlgFrame->getSelectedAlgorithm(),
+        thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
+            ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked()),
+        std::move(text), [this](const thisapp::SHashAlgId &algorithm) {
+            std::lock_guard<decltype(hash)> guard(hash);
+            hash.value = kestrow::crypto::getHashCalculator(algorithm.libraryId, algorithm.algorithmId);
+            return hash.value;
+        });
+    QString error = start.error;
+    if (error.isEmpty()) {
+        {
+            std::lock_guard<decltype(hashData)> guard(hashData);
+            hashData.value = std::move(start.job);
+        }
+        inputMatchesJob = true;
+        setStopRequested(false);
+        const kestrow::ResultCode started = hashThread.start();
+        if (started.isOk()) {
+            runActive = true;
+            // Disabling the controls takes the keyboard focus from the
+            // input; the end of the run gives it back.
+            if (!afterReading)
+                focusBeforeRun = focusWidget();
+            timeEstimator.reset(start.totalBytes);
+            return;
+        }
+        error = buildErrorMessage(tr("Failed to start the hash calculation."), started);
+    }
+    showErrorStatus(error);
+    if (afterReading) {
+        setCalculationControlsEnabled(true);
+        runActive = false;
+        restoreFocus();
+    }
 }
 
 void CMainWindow::onUiStopHashCalculation()
 {
     setStopRequested(true);
     timeEstimator.clear();
+    if (inputReader)
+        cancelReading();
     std::lock_guard<decltype(hash)> guard(hash);
     if (hash.value)
         hash.value->stop();
@@ -231,7 +298,6 @@ void CMainWindow::onUiHashCalculationFinished()
 {
     taskbarProgress->setVisible(false);
     taskbarProgress->setValue(0);
-    setCalculationControlsEnabled(true);
     bool stopped = false;
     kestrow::Result result;
     {
@@ -239,21 +305,37 @@ void CMainWindow::onUiHashCalculationFinished()
         stopped = hashData.value.stopped;
         result = hashData.value.result;
     }
+    endRun(thisapp::finishedStatus(stopped, result, buildErrorMessage));
+}
 
-    if (stopped) {
-        logLine(kestrow::logger::LogLevelInformation, "Hash calculation was canceled");
-        showErrorStatus(tr("Hash calculation was canceled"));
-    } else if (!result.isOk()) {
-        logLine(kestrow::logger::LogLevelError,
-            "Failed to calculate hash. Error: ", kestrow::resultToText(result));
+void CMainWindow::endRun(const thisapp::SFinishedStatus &status)
+{
+    setCalculationControlsEnabled(true);
+    switch (status.end) {
+    case thisapp::ERunEnd::Canceled:
+        logLine(kestrow::logger::LogLevelInformation, status.logText);
+        showErrorStatus(status.text);
+        break;
+    case thisapp::ERunEnd::Failed:
+        logLine(kestrow::logger::LogLevelError, status.logText);
         clearHashOutput();
-        showErrorStatus(buildErrorMessage(tr("Failed to calculate hash."), result));
-    } else {
+        showErrorStatus(status.text);
+        break;
+    case thisapp::ERunEnd::Succeeded:
         showDigest();
+        break;
     }
     // From here a Start may begin the next run.
     runActive = false;
     updateResultCaption();
+    restoreFocus();
+}
+
+void CMainWindow::restoreFocus()
+{
+    if (focusBeforeRun && focusBeforeRun->isEnabled() && isActiveWindow())
+        focusBeforeRun->setFocus(Qt::OtherFocusReason);
+    focusBeforeRun = nullptr;
 }
 
 void CMainWindow::showDigest()

@@ -387,6 +387,109 @@ TEST_F(MainWindowRun, ClosingTheWindowDuringARunStopsIt)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(digest), 16), QByteArray(16, '\0'));
 }
 
+TEST_F(MainWindowRun, TheInputGetsTheKeyboardBackWhenARunEnds)
+{
+    // Keys go where the keyboard focus is, as a user's would.
+    auto type = [](const char *keys) { QTest::keyClicks(nullptr, keys); };
+    auto pressF5 = [&] {
+        statusLine->clear();
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_F5);
+    };
+    type("abc");
+    ASSERT_EQ(input->toPlainText(), QString("abc"));
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(QApplication::focusWidget(), input);
+    type("def");
+    EXPECT_EQ(input->toPlainText(), QString("abcdef"));
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf("abcdef")) << "the edited text, not the stored job's";
+
+    // Unchanged since the last run, and changed back to it.
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf("abcdef"));
+    type("g");
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Backspace);
+    pressF5();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf("abcdef"));
+
+    // A stopped run gives it back as well.
+    select(Md2);
+    input->setPlainText(largeText(LongRunBytes));
+    pressF5();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("Remaining time"); }, 10000));
+    ASSERT_FALSE(input->hasFocus());
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_F8);
+    ASSERT_TRUE(waitForStatus(Canceled));
+    EXPECT_EQ(QApplication::focusWidget(), input);
+    input->clear();
+    type("x");
+    EXPECT_EQ(input->toPlainText(), QString("x"));
+}
+
+TEST_F(MainWindowRun, ALargeInputIsReadBetweenEvents)
+{
+    // Above the length that Start reads at once.
+    const QString large = largeText(5000000);
+    auto pressF5 = [&] {
+        statusLine->clear();
+        QTest::keyClick(input, Qt::Key_F5);
+    };
+    input->setPlainText(large);
+    pressF5();
+    // Start has returned with the reading under way: the run has begun.
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_FALSE(Access::isRunOver(*window));
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    EXPECT_EQ(status(), AlreadyRunning);
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_EQ(hex->toPlainText(), sha256HexOf(large.toStdString()));
+    EXPECT_EQ(QApplication::focusWidget(), input);
+
+    // An edit once the reading is under way: the text hashed is the new one.
+    // The edit's timer, started after Start's, fires after its first turn,
+    // and the text is too long to be read in one.
+    input->setPlainText(largeText(12000000));
+    const std::shared_ptr<kestrow::crypto::IHash> before = Access::hash(*window);
+    bool editedWhileReading = false;
+    QTimer edit;
+    edit.setSingleShot(true);
+    edit.setInterval(0);
+    QObject::connect(&edit, &QTimer::timeout, [&] {
+        // The run's hash object is made once the text is read.
+        editedWhileReading = Access::hash(*window) == before;
+        input->setPlainText("abc");
+    });
+    pressF5();
+    edit.start();
+    ASSERT_TRUE(waitForStatus(Success));
+    EXPECT_TRUE(editedWhileReading);
+    EXPECT_EQ(hex->toPlainText(), AbcHex);
+
+    // A Stop during the reading ends the run.
+    input->setPlainText(large);
+    pressF5();
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    ASSERT_TRUE(waitForStatus(Canceled));
+    EXPECT_TRUE(Access::isRunOver(*window));
+    EXPECT_TRUE(hex->toPlainText().isEmpty());
+    EXPECT_TRUE(input->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), input);
+
+    // A text refused once read gives the controls back as well.
+    child<QRadioButton>("radioButtonParseAsHex")->setChecked(true);
+    input->setPlainText(large + "z");
+    pressF5();
+    ASSERT_TRUE(waitForStatus(InvalidHex));
+    EXPECT_TRUE(Access::isRunOver(*window));
+    EXPECT_TRUE(input->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), input);
+    ASSERT_TRUE(runAndWait(InvalidHex)) << "the next Start is not refused as running";
+}
+
 TEST_F(MainWindowRun, CommandsOpenTheShortcutListAndTheMakersPages)
 {
     QString listed;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server: start it with its own settings and
-# data folders, wait for its window, type a text, press F5, read the HEX
-# digest that "WhatCopyToClipboard" = 2 puts on the clipboard, and close the
-# window as a user would. The program must end with exit code 0.
+# data folders, wait for its window, type a text, press F5, type on without
+# a click, press F5 again, read the HEX digest that "WhatCopyToClipboard" = 2
+# puts on the clipboard, and close the window as a user would. The program must end with exit code 0.
 # Usage: xvfb_main_road.sh <path of the quendal program>
 set -euo pipefail
 program="$1"
@@ -56,7 +56,13 @@ xdotool windowfocus --sync "$window"
 # width of the window, from about a third to a half of its height.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH / 3)) $((HEIGHT * 43 / 100)) click 1
-xdotool type --delay 20 "abc"
+# "a" first: after its run the keyboard must be back in the input window, so
+# that "bc" typed without a click makes the text "abc".
+xdotool type --delay 20 "a"
+xdotool key F5
+clipboard_holds_a_digest() { [[ "$(xclip -selection clipboard -o 2>/dev/null)" =~ ^[0-9A-F]{64}$ ]]; }
+wait_for 300 clipboard_holds_a_digest || { echo "no digest of \"a\" on the clipboard"; exit 1; }
+xdotool type --delay 20 "bc"
 xdotool key F5
 
 clipboard_holds_digest() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$expected" ]; }
@@ -75,4 +81,4 @@ if [ "$status" -ne 0 ]; then
   cat "$work/program.log"
   exit 1
 fi
-echo "Xvfb run: window found, \"abc\" hashed to $expected on the clipboard, closed with exit code 0."
+echo "Xvfb run: window found, \"a\" then \"bc\" typed, \"abc\" hashed to $expected on the clipboard, closed with exit code 0."

@@ -17,39 +17,18 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/wraprule.h"
 #include "app_test_support.h"
+#include "wrap_texts.h"
 
 namespace {
 
-constexpr int Limit = thisapp::LongestWordWrapStretch;
+using quendal_test::base64;
+using quendal_test::hex;
 
-QString hex(int length)
-{
-    QString text(length, QLatin1Char('0'));
-    for (int i = 0; i < length; ++i)
-        text[i] = QLatin1Char("0123456789abcdef"[(i * 7 + i / 5) % 16]);
-    return text;
-}
+constexpr int Limit = thisapp::LongestWordWrapStretch;
 
 QString prose(int length)
 {
-    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
-    QString text;
-    while (text.size() < length)
-        text += words;
-    text.truncate(length);
-    return text;
-}
-
-// Base64 of pseudo-random bytes, with its "+" and "/".
-QString base64(int bytes)
-{
-    QByteArray data(bytes, '\0');
-    quint32 state = 12345;
-    for (char &byte : data) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 23);
-    }
-    return QString::fromLatin1(data.toBase64());
+    return quendal_test::repeated(QStringLiteral("The quick brown fox jumps over the lazy dog. "), length);
 }
 
 class InputWrap : public ::testing::Test

@@ -5,20 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "app/mainwindow/wraprule.h"
+#include "wrap_texts.h"
 
 namespace {
 
+using quendal_test::base64;
+using quendal_test::hex;
+using quendal_test::repeated;
 using thisapp::LongestWordWrapStretch;
 using thisapp::needsWrapAnywhere;
-
-// HEX digits, as `xxd -p -c0` writes them: no place to break a line.
-QString hex(int length)
-{
-    QString text(length, QLatin1Char('0'));
-    for (int i = 0; i < length; ++i)
-        text[i] = QLatin1Char("0123456789abcdef"[(i * 7 + i / 5) % 16]);
-    return text;
-}
 
 // Letters only: a line may break after a hyphen before a letter, not before
 // a digit.
@@ -28,27 +23,6 @@ QString letters(int length)
     for (int i = 0; i < length; ++i)
         text[i] = QLatin1Char('a' + i % 26);
     return text;
-}
-
-QString repeated(const QString &piece, int length)
-{
-    QString text;
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
-}
-
-// Base64 of fixed pseudo-random bytes: "+" and "/" let lines break.
-QString base64(int bytes)
-{
-    QByteArray data(bytes, '\0');
-    quint32 state = 12345;
-    for (char &byte : data) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 23);
-    }
-    return QString::fromLatin1(data.toBase64());
 }
 
 } // namespace

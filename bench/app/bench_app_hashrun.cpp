@@ -19,13 +19,13 @@
 
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/selectalgframe.h"
+#include "bench_environment.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -161,11 +161,7 @@ double secondsOf(QElapsedTimer &timer)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir configHome;
-    QTemporaryDir dataHome;
-    setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const BenchEnvironment environment;
     QApplication app(argc, argv);
 
     const QString text = makeText();

@@ -16,13 +16,13 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/selectalgframe.h"
 #include "app/mainwindow/wraprule.h"
+#include "bench_environment.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cryptopp/sha.h>
@@ -107,11 +107,7 @@ std::unique_ptr<QPlainTextEdit> bareEdit(QTextOption::WrapMode mode, const QSize
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir configHome;
-    QTemporaryDir dataHome;
-    setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const BenchEnvironment environment;
     QApplication app(argc, argv);
 
     auto window = std::make_unique<CMainWindow>();

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QVariantMap>
-#include <algorithm>
 #include <iterator>
 
 #include "app/appsettings.h"
@@ -12,13 +11,6 @@
 namespace thisapp {
 
 namespace {
-
-bool isAcceptedLibraryId(int value)
-{
-    return std::find(std::begin(kestrow::crypto::CryptoLibraryIdTable),
-               std::end(kestrow::crypto::CryptoLibraryIdTable), value)
-        != std::end(kestrow::crypto::CryptoLibraryIdTable);
-}
 
 // The row of an algorithm id, whatever the library; null when none has it.
 const SHashAlgListRow *findListRow(int algorithmId)

@@ -38,6 +38,15 @@ struct SHashAlgListRow
     bool unsizedName = false;
 };
 
+// Whether the id is in the catalogue's table of accepted libraries.
+constexpr bool isAcceptedLibraryId(int libraryId)
+{
+    for (int library : kestrow::crypto::CryptoLibraryIdTable)
+        if (library == libraryId)
+            return true;
+    return false;
+}
+
 // The list's rows and the checks that guard them; HashAlgorithmTable and
 // HashAlgorithmList below are the names the code uses.
 namespace algorithmlist {
@@ -132,10 +141,7 @@ constexpr bool eachOnItsLibrary()
         const Lib expected = skein ? Lib::Skein : Lib::CryptoPP;
         if (entry.key.libraryId != static_cast<int>(expected))
             return false;
-        bool accepted = false;
-        for (int library : kestrow::crypto::CryptoLibraryIdTable)
-            accepted = accepted || library == entry.key.libraryId;
-        if (!accepted)
+        if (!isAcceptedLibraryId(entry.key.libraryId))
             return false;
     }
     return true;

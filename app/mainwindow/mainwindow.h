@@ -147,12 +147,26 @@ private:
     void applyStoredWindowStyles();
     bool isStopRequested();
     void setStopRequested(bool value);
+    // What Start was pressed with.
+    struct SStartChoice
+    {
+        thisapp::SHashAlgId algorithm;
+        thisapp::EInputFormat inputFormat = thisapp::EInputFormat::Text;
+    };
+    SStartChoice currentStartChoice();
     // The rest of Start once the text is read; afterReading when it was read
     // between events, with the controls disabled.
-    void startRun(std::shared_ptr<const std::string> text, bool afterReading);
+    void startRun(const SStartChoice &choice, std::shared_ptr<const std::string> text, bool afterReading);
     // One turn of reading a large input; the run starts when it is read.
     void readInputSlices();
+    // The rest of a large input read at once, and the run started: before
+    // the window itself changes the input, so that the run hashes the text
+    // Start was pressed on.
+    void finishReading();
+    void startReadRun();
     void cancelReading();
+    // Every change the window makes to the input's text goes through here.
+    void clearInput();
     // The end of a run: the status shown, the controls and the focus back.
     void endRun(const thisapp::SFinishedStatus &status);
     void restoreFocus();
@@ -192,6 +206,7 @@ private:
     // the timer that reads it between events.
     std::unique_ptr<thisapp::CInputTextReader> inputReader;
     QTimer *readTimer = nullptr;
+    SStartChoice readingChoice;
 
     // Tests hold the job's lock to stop the worker at a chosen point.
     friend class CMainWindowTestAccess;

@@ -38,6 +38,14 @@ void CMainWindow::onUiCopyInputText()
 
 void CMainWindow::onUiClearInputText()
 {
+    clearInput();
+}
+
+void CMainWindow::clearInput()
+{
+    // Ctrl+F8 clears even during a run; a large input still being read is
+    // read to its end first, so that the run hashes the text of its Start.
+    finishReading();
     ui->plainTextEditInput->clear();
 }
 
@@ -95,7 +103,7 @@ void CMainWindow::keyPressEvent(QKeyEvent *event)
     else if (event->key() == Qt::Key_F8 && !control)
         onUiStopHashCalculation();
     else if (event->key() == Qt::Key_F8 && control)
-        ui->plainTextEditInput->clear();
+        clearInput();
 }
 
 void CMainWindow::closeEvent(QCloseEvent *)

@@ -86,6 +86,9 @@ void CMainWindow::onUiStartHashCalculation()
         return;
     }
     clearHashOutput();
+    // The algorithm and the format stay selectable while a large input is
+    // read: the run uses what was chosen at this press.
+    const SStartChoice choice = currentStartChoice();
 
     // The input unchanged since the stored job: its text is read already.
     if (inputMatchesJob) {
@@ -94,12 +97,12 @@ void CMainWindow::onUiStartHashCalculation()
             std::lock_guard<decltype(hashData)> guard(hashData);
             text = hashData.value.text;
         }
-        startRun(std::move(text), false);
+        startRun(choice, std::move(text), false);
         return;
     }
     const QTextDocument &document = *ui->plainTextEditInput->document();
     if (thisapp::inputTextLength(document) <= ReadBetweenEventsCharacters) {
-        startRun(std::make_shared<const std::string>(thisapp::inputTextUtf8(document)), false);
+        startRun(choice, std::make_shared<const std::string>(thisapp::inputTextUtf8(document)), false);
         return;
     }
 
@@ -110,6 +113,7 @@ void CMainWindow::onUiStartHashCalculation()
     setStopRequested(false);
     focusBeforeRun = focusWidget();
     setCalculationControlsEnabled(false);
+    readingChoice = choice;
     inputReader = std::make_unique<thisapp::CInputTextReader>(document);
     if (readTimer == nullptr) {
         readTimer = new QTimer(this);
@@ -117,6 +121,13 @@ void CMainWindow::onUiStartHashCalculation()
         connect(readTimer, &QTimer::timeout, this, [this] { readInputSlices(); });
     }
     readTimer->start();
+}
+
+CMainWindow::SStartChoice CMainWindow::currentStartChoice()
+{
+    return {selectAlgFrame->getSelectedAlgorithm(),
+        thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
+            ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked())};
 }
 
 void CMainWindow::readInputSlices()
@@ -136,10 +147,23 @@ void CMainWindow::readInputSlices()
         if (turn.nsecsElapsed() >= ReadTurnNs)
             return;
     }
+    startReadRun();
+}
+
+void CMainWindow::finishReading()
+{
+    if (!inputReader)
+        return;
+    while (!inputReader->readSlice()) { }
+    startReadRun();
+}
+
+void CMainWindow::startReadRun()
+{
     readTimer->stop();
     auto text = std::make_shared<const std::string>(inputReader->takeText());
     inputReader.reset();
-    startRun(std::move(text), true);
+    startRun(readingChoice, std::move(text), true);
 }
 
 void CMainWindow::cancelReading()
@@ -149,12 +173,11 @@ void CMainWindow::cancelReading()
     endRun(thisapp::finishedStatus(true, {}, buildErrorMessage));
 }
 
-void CMainWindow::startRun(std::shared_ptr<const std::string> text, bool afterReading)
+void CMainWindow::startRun(
+    const SStartChoice &choice, std::shared_ptr<const std::string> text, bool afterReading)
 {
-    thisapp::SStartJob start = thisapp::prepareStartJob(selectAlgFrame->getSelectedAlgorithm(),
-        thisapp::inputFormatOf(ui->radioButtonParseAsText->isChecked(),
-            ui->radioButtonParseAsHex->isChecked(), ui->radioButtonParseAsBase64->isChecked()),
-        std::move(text), [this](const thisapp::SHashAlgId &algorithm) {
+    thisapp::SStartJob start = thisapp::prepareStartJob(
+        choice.algorithm, choice.inputFormat, std::move(text), [this](const thisapp::SHashAlgId &algorithm) {
             std::lock_guard<decltype(hash)> guard(hash);
             hash.value = kestrow::crypto::getHashCalculator(algorithm.libraryId, algorithm.algorithmId);
             return hash.value;
@@ -333,7 +356,9 @@ void CMainWindow::endRun(const thisapp::SFinishedStatus &status)
 
 void CMainWindow::restoreFocus()
 {
-    if (focusBeforeRun && focusBeforeRun->isEnabled() && isActiveWindow())
+    // On a window that is not active this names the widget that gets the
+    // keyboard when the window is activated again.
+    if (focusBeforeRun && focusBeforeRun->isEnabled())
         focusBeforeRun->setFocus(Qt::OtherFocusReason);
     focusBeforeRun = nullptr;
 }

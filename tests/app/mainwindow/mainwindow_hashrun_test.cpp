@@ -449,24 +449,13 @@ TEST_F(MainWindowRun, ALargeInputIsReadBetweenEvents)
     EXPECT_EQ(hex->toPlainText(), sha256HexOf(large.toStdString()));
     EXPECT_EQ(QApplication::focusWidget(), input);
 
-    // An edit once the reading is under way: the text hashed is the new one.
-    // The edit's timer, started after Start's, fires after its first turn,
-    // and the text is too long to be read in one.
+    // An edit that reaches the input once the reading is under way, from
+    // outside the window's own commands: the text hashed is the new one.
     input->setPlainText(largeText(12000000));
-    const std::shared_ptr<kestrow::crypto::IHash> before = Access::hash(*window);
-    bool editedWhileReading = false;
-    QTimer edit;
-    edit.setSingleShot(true);
-    edit.setInterval(0);
-    QObject::connect(&edit, &QTimer::timeout, [&] {
-        // The run's hash object is made once the text is read.
-        editedWhileReading = Access::hash(*window) == before;
-        input->setPlainText("abc");
-    });
     pressF5();
-    edit.start();
+    ASSERT_TRUE(Access::readOneSlice(*window)) << "the text is read in more than one slice";
+    input->setPlainText("abc");
     ASSERT_TRUE(waitForStatus(Success));
-    EXPECT_TRUE(editedWhileReading);
     EXPECT_EQ(hex->toPlainText(), AbcHex);
 
     // A Stop during the reading ends the run.
@@ -488,6 +477,90 @@ TEST_F(MainWindowRun, ALargeInputIsReadBetweenEvents)
     EXPECT_TRUE(input->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), input);
     ASSERT_TRUE(runAndWait(InvalidHex)) << "the next Start is not refused as running";
+}
+
+TEST_F(MainWindowRun, ALargeInputIsHashedWithTheChoiceAndTheTextOfItsStart)
+{
+    const QString large = largeText(5000000);
+    auto *parseAsText = child<QRadioButton>("radioButtonParseAsText");
+    auto *parseAsHex = child<QRadioButton>("radioButtonParseAsHex");
+    auto *caption = child<QLabel>("labelResultCaption");
+
+    // The algorithm and "Parse as" changed while the text is read: the
+    // choice at F5 decides the digest, the caption and any refusal.
+    struct Row
+    {
+        QRadioButton *formatAtStart;
+        QString text;
+        QRadioButton *formatAfter;
+        QString status;
+        QString digest; // "" for a refusal
+    } const rows[] = {
+        {parseAsText, large, parseAsHex, Success, sha256HexOf(large.toStdString())},
+        {parseAsHex, large + "z", parseAsText, InvalidHex, QString()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.status.toStdString());
+        select(Sha256);
+        row.formatAtStart->setChecked(true);
+        input->setPlainText(row.text);
+        statusLine->clear();
+        QTest::keyClick(input, Qt::Key_F5);
+        ASSERT_TRUE(Access::isReading(*window));
+        select(Md2);
+        row.formatAfter->setChecked(true);
+        ASSERT_TRUE(waitForStatus(row.status));
+        EXPECT_EQ(hex->toPlainText(), row.digest);
+        if (!row.digest.isEmpty()) {
+            EXPECT_EQ(caption->text(), QString("Calculated hash for the text (SHA-256)"));
+        }
+    }
+
+    // Ctrl+F8 clears the input during the reading, before its first turn and
+    // after one slice: the run hashes the text at F5 all the same.
+    select(Sha256);
+    parseAsText->setChecked(true);
+    for (int slicesFirst : {0, 1}) {
+        SCOPED_TRACE(slicesFirst);
+        // Not the stored job's text, which Start would not read again.
+        const QString text = large + QString::number(slicesFirst);
+        input->setPlainText(text);
+        statusLine->clear();
+        QTest::keyClick(input, Qt::Key_F5);
+        ASSERT_TRUE(Access::isReading(*window));
+        for (int i = 0; i < slicesFirst; ++i)
+            ASSERT_TRUE(Access::readOneSlice(*window));
+        QTest::keyClick(window.get(), Qt::Key_F8, Qt::ControlModifier);
+        EXPECT_TRUE(input->toPlainText().isEmpty());
+        ASSERT_TRUE(waitForStatus(Success));
+        EXPECT_EQ(hex->toPlainText(), sha256HexOf(text.toStdString()));
+        EXPECT_TRUE(input->toPlainText().isEmpty());
+    }
+}
+
+TEST_F(MainWindowRun, TheKeyboardComesBackWhenTheWindowIsActivatedAfterTheRun)
+{
+    // The run ends while another window is active, as with Help > About open.
+    select(Md2);
+    const QString large = largeText(LongRunBytes);
+    input->setPlainText(large);
+    input->moveCursor(QTextCursor::End);
+    QTest::keyClick(input, Qt::Key_F5);
+    ASSERT_FALSE(input->hasFocus());
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(Access::isRunOver(*window)) << "the run must end while the other window is active";
+    child<QAction>("actionHash_stop")->trigger();
+    ASSERT_TRUE(waitForStatus(Canceled));
+    ASSERT_FALSE(window->isActiveWindow());
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClicks(nullptr, "def");
+    EXPECT_EQ(input->toPlainText(), large + "def");
 }
 
 TEST_F(MainWindowRun, CommandsOpenTheShortcutListAndTheMakersPages)

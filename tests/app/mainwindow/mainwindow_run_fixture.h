@@ -36,6 +36,14 @@ public:
     static void waitForWorker(CMainWindow &window) { window.hashThread.wait(); }
     // A run is over when its finished slot has run and its worker has returned.
     static bool isRunOver(CMainWindow &window) { return !window.runActive && !window.hashThread.isRunning(); }
+    // Start's reading of a large input, which goes on between events.
+    static bool isReading(CMainWindow &window) { return window.inputReader != nullptr; }
+    // One slice of that reading, as a turn of it would read; true while
+    // more is left to read.
+    static bool readOneSlice(CMainWindow &window)
+    {
+        return window.inputReader != nullptr && !window.inputReader->readSlice();
+    }
 };
 
 namespace quendal_test {

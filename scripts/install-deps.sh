@@ -19,6 +19,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   # The real program in a real X server, driven as a user would.
   xvfb xdotool xclip python3
+  # The install test watches which translation the installed program opens.
+  inotify-tools
 )
 
 missing=()

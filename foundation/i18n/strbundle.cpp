@@ -16,6 +16,9 @@ namespace {
 constexpr const char *TranslationsFolderName = "languages";
 constexpr const char *ListFileSuffix = ".langs.xml";
 constexpr const char *AnyContext = "*";
+// The way from the installed program's folder to the install's data folder,
+// derived from the install folders when the build was configured.
+constexpr const char *InstalledDataFolder = KESTROW_INSTALLED_DATA_FOLDER;
 
 // Only a regular file: a folder is no list, and a device could be read forever.
 bool isRegularFile(const std::string &path)
@@ -32,7 +35,8 @@ bool isDirectory(const std::string &path)
 
 } // namespace
 
-std::string findTranslationsFolder(const std::string &appDirectory, const std::string &bundleName)
+std::string findTranslationsFolder(
+    const std::string &appDirectory, const std::string &bundleName, const std::string &dataFolder)
 {
     const std::string beside = joinPath(appDirectory, TranslationsFolderName);
     if (isDirectory(beside))
@@ -41,10 +45,11 @@ std::string findTranslationsFolder(const std::string &appDirectory, const std::s
     toLowerAscii(dataName);
     if (dataName.empty())
         return beside;
-    const std::filesystem::path shared
-        = (std::filesystem::path(appDirectory) / ".." / "share" / dataName / TranslationsFolderName)
+    // An absolute data folder replaces the program's folder in the join.
+    const std::filesystem::path installed
+        = (std::filesystem::path(appDirectory) / dataFolder / dataName / TranslationsFolderName)
               .lexically_normal();
-    return isDirectory(shared.string()) ? shared.string() : beside;
+    return isDirectory(installed.string()) ? installed.string() : beside;
 }
 
 bool ItemNameCmp::operator()(const std::string &a, const std::string &b) const
@@ -264,7 +269,7 @@ bool StrBundleTrMgr<CharT>::isLocaleLoaded(
 template<typename CharT>
 typename StrBundleTrMgr<CharT>::String StrBundleTrMgr<CharT>::getTranslationsFolder()
 {
-    return findTranslationsFolder(getAppDirectory(), getBundleName());
+    return findTranslationsFolder(getAppDirectory(), getBundleName(), InstalledDataFolder);
 }
 
 template<typename CharT>

@@ -88,7 +88,8 @@ public:
     void addTranslation(const String &context, const String &source, const String &translation) override;
 
     bool isLocaleLoaded(const String &bundleName, const String &language, const String &country);
-    // findTranslationsFolder for the program's folder and the bundle name.
+    // findTranslationsFolder for the program's folder, the bundle name and
+    // the data folder of the install this program was built for.
     String getTranslationsFolder();
     // <translations folder>/<bundle name in lower case>.langs.xml
     String getTranslationListPath();
@@ -120,10 +121,11 @@ std::shared_ptr<IStrBundleMgr<char>> createStrBundleMgr();
 
 // "languages" in appDirectory when that folder is there (the program as
 // built, or installed in a folder of its own); else, when it is there,
-// "share/<bundle name in lower case>/languages" beside appDirectory's parent,
-// where an install by prefix puts it; else the first, so that errors name
-// the folder the program looks in first.
-std::string findTranslationsFolder(const std::string &appDirectory, const std::string &bundleName);
+// "<bundle name in lower case>/languages" in dataFolder, where an install puts
+// it (dataFolder relative to appDirectory, as "../share", or absolute); else
+// the first, so that errors name the folder the program looks in first.
+std::string findTranslationsFolder(
+    const std::string &appDirectory, const std::string &bundleName, const std::string &dataFolder);
 
 } // namespace kestrow::i18n::internal
 

@@ -124,34 +124,51 @@ TEST_F(Manager, TheListFileIsTheBundleNameInLowerCase)
 
 TEST(TranslationsFolder, BesideTheProgramFirstThenTheInstalledDataFolder)
 {
-    // <root>/bin holds the program; what else stands there decides.
+    // <root>/<bin> holds the program; what else stands there decides.
     struct Row
     {
+        const char *bin;
+        const char *dataFolder; // as the build passes it; "<root>" made absolute
         bool besideFolder;
         bool besideIsFile;
-        bool sharedFolder;
+        const char *installed; // created, relative to <root>; nullptr for none
         const char *expected; // relative to <root>
         const char *why;
     } const rows[] = {
-        {true, false, false, "bin/languages", "the build folder"},
-        {true, false, true, "bin/languages", "beside the program wins over an install"},
-        {false, false, true, "share/quendal/languages", "installed by prefix"},
-        {false, true, true, "share/quendal/languages", "a file named languages is no folder"},
-        {false, false, false, "bin/languages", "neither: the errors name the first place"},
+        {"bin", "../share", true, false, nullptr, "bin/languages", "the build folder"},
+        {"bin", "../share", true, false, "share/quendal/languages", "bin/languages",
+            "beside the program wins over an install"},
+        {"bin", "../share", false, false, "share/quendal/languages", "share/quendal/languages",
+            "installed by prefix"},
+        {"bin", "../share", false, true, "share/quendal/languages", "share/quendal/languages",
+            "a file named languages is no folder"},
+        {"bin", "../share", false, false, nullptr, "bin/languages",
+            "neither: the errors name the first place"},
+        {"lib/quendal/bin", "../../../share/pkg", false, false, "share/pkg/quendal/languages",
+            "share/pkg/quendal/languages", "a distribution's own folders"},
+        {"lib/quendal/bin", "../share", false, false, "share/pkg/quendal/languages",
+            "lib/quendal/bin/languages", "only the data folder of the build is looked in"},
+        {"bin", "<root>/opt/data", false, false, "opt/data/quendal/languages", "opt/data/quendal/languages",
+            "an absolute data folder"},
+        {"bin", ".", false, false, "bin/quendal/languages", "bin/quendal/languages",
+            "data in the program's folder"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.why);
         const quendal::test::TempFolder root;
-        const std::string bin = kestrow::joinPath(root.folder(), "bin");
+        const std::string bin = kestrow::joinPath(root.folder(), row.bin);
         std::filesystem::create_directories(bin);
         if (row.besideFolder)
             std::filesystem::create_directories(kestrow::joinPath(bin, "languages"));
         if (row.besideIsFile)
             quendal::test::writeFile(bin, "languages", "not a folder");
-        if (row.sharedFolder)
-            std::filesystem::create_directories(kestrow::joinPath(root.folder(), "share/quendal/languages"));
-        EXPECT_EQ(
-            findTranslationsFolder(bin + "/", "Quendal"), kestrow::joinPath(root.folder(), row.expected));
+        if (row.installed != nullptr)
+            std::filesystem::create_directories(kestrow::joinPath(root.folder(), row.installed));
+        std::string dataFolder = row.dataFolder;
+        if (dataFolder.rfind("<root>", 0) == 0)
+            dataFolder = root.folder() + dataFolder.substr(6);
+        EXPECT_EQ(findTranslationsFolder(bin + "/", "Quendal", dataFolder),
+            kestrow::joinPath(root.folder(), row.expected));
     }
 }
 

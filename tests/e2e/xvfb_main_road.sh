@@ -21,16 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# waits up to $1 tenths of a second for the command after it to succeed
-wait_for() {
-  local tries="$1"
-  shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=../support/wait_for.sh
+source "$here/../support/wait_for.sh"
 
 # Xvfb picks a free display itself and writes its number to the pipe.
 exec 3<> <(:)

@@ -9,6 +9,8 @@
 #     configures and builds the program into <build folder> with these
 #     install folders first, as a distribution may set them
 set -euo pipefail
+# shellcheck source=../../support/wait_for.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/wait_for.sh"
 build="$1"
 bindir="bin"
 datadir="share"
@@ -60,19 +62,13 @@ printf '[General]\nLocaleId=1049\n' >"$XDG_CONFIG_HOME/Kestrow/Quendal.conf"
 inotifywait -m -e open --format '%f' "$languages" >"$work/opened" 2>"$work/watcher.log" &
 watcher=$!
 watching() { grep -q "Watches established" "$work/watcher.log"; }
-for ((i = 0; i < 100; i++)); do
-  watching && break
-  sleep 0.1
-done
-watching || { echo "inotifywait did not start: $(cat "$work/watcher.log")"; exit 1; }
+wait_for 100 watching || { echo "inotifywait did not start: $(cat "$work/watcher.log")"; exit 1; }
 "$prefix/$bindir/quendal" >"$work/program.log" 2>&1 &
 program=$!
-for ((i = 0; i < 300; i++)); do
-  grep -qx "quendal_ru.tr" "$work/opened" && break
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
-if ! grep -qx "quendal_ru.tr" "$work/opened"; then
+read_russian() { grep -qx "quendal_ru.tr" "$work/opened"; }
+read_or_ended() { read_russian || ! kill -0 "$program" 2>/dev/null; }
+wait_for 300 read_or_ended || true
+if ! read_russian; then
   echo "the installed program did not read ${languages#"$prefix/"}/quendal_ru.tr; it opened:"
   cat "$work/opened" "$work/program.log"
   exit 1

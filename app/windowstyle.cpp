@@ -63,18 +63,20 @@ QString makePlainTextEditStyleSheet(const QColor &textColor, const QColor &backg
         + QStringLiteral("; background-color: ") + backgroundColor.name() + QStringLiteral(";}");
 }
 
+// The active group: a window disabled during a run, or in a window that is
+// not active, is drawn in other colours than the ones it is set to.
 QColor getWidgetBackgroundColor(QWidget *widget)
 {
     if (widget == nullptr)
         return {};
-    return widget->palette().color(QPalette::Base);
+    return widget->palette().color(QPalette::Active, QPalette::Base);
 }
 
 QColor getWidgetTextColor(QWidget *widget)
 {
     if (widget == nullptr)
         return {};
-    return widget->palette().color(QPalette::WindowText);
+    return widget->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 STextWindowLook makePlainTextWindowLook(const QFont &font, int addPoints, bool bold)

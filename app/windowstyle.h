@@ -34,9 +34,10 @@ QFont makeEnlargedFont(const QFont &font, int addPoints, bool bold);
 // An empty family or a size outside FontSizeTable leaves that part as it is.
 void applyWindowFont(QWidget *widget, const QString &family, int pointSize, bool bold);
 QString makePlainTextEditStyleSheet(const QColor &textColor, const QColor &backgroundColor);
-// The Base role of the widget's palette; invalid for null.
+// The Base role of the widget's palette, as an enabled widget in the active
+// window shows it; invalid for null.
 QColor getWidgetBackgroundColor(QWidget *widget);
-// The WindowText role of the widget's palette; invalid for null.
+// The WindowText role, likewise.
 QColor getWidgetTextColor(QWidget *widget);
 
 // The look of a text window.

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/windowstyle.h"
@@ -58,6 +59,62 @@ TEST(WindowStyle, StyleSheetAndBackground)
     edit.setPalette(palette);
     EXPECT_EQ(getWidgetBackgroundColor(&edit), QColor(1, 2, 3));
     EXPECT_FALSE(getWidgetBackgroundColor(nullptr).isValid());
+}
+
+// The options show a window's colours as the user works in it: a window that
+// is disabled during a run, or not in the active window, must not give the
+// greyed colours of that state.
+TEST(WindowStyle, WindowColoursAreTheActiveOnesInEveryState)
+{
+    const QColor text(0x10, 0x20, 0x30);
+    const QColor background(0xfe, 0xdc, 0xba);
+    struct Case
+    {
+        const char *name;
+        bool styled;
+        bool enabled;
+        bool active;
+    };
+    const Case cases[] = {
+        {"enabled, active window", false, true, true},
+        {"enabled, inactive window", false, true, false},
+        {"disabled", false, false, true},
+        {"styled, enabled", true, true, true},
+        {"styled, disabled", true, false, true},
+        {"styled, disabled, inactive window", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPlainTextEdit edit;
+        if (c.styled) {
+            applyTextWindowLook(&edit, {text, background, QString(), 0, false});
+        } else {
+            QPalette palette = edit.palette();
+            palette.setColor(QPalette::Active, QPalette::WindowText, text);
+            palette.setColor(QPalette::Active, QPalette::Base, background);
+            for (QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+                palette.setColor(group, QPalette::WindowText, Qt::gray);
+                palette.setColor(group, QPalette::Base, Qt::lightGray);
+            }
+            edit.setPalette(palette);
+        }
+        edit.setEnabled(c.enabled);
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        QWidget other;
+        QWidget *activated = &edit;
+        if (!c.active) {
+            other.show();
+            activated = &other;
+        }
+        activated->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(activated));
+        ASSERT_EQ(edit.isActiveWindow(), c.active);
+        edit.ensurePolished();
+        EXPECT_EQ(getWidgetTextColor(&edit), text);
+        EXPECT_EQ(getWidgetBackgroundColor(&edit), background);
+    }
+    EXPECT_FALSE(getWidgetTextColor(nullptr).isValid());
 }
 
 namespace {

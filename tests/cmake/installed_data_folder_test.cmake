@@ -10,6 +10,10 @@ set(rows
   "/usr/bin|share|/usr/local/share|/usr/local/share"
   "bin/|./share/|/usr/share|../share"
   "bin|bin|/usr/bin|."
+  # A folder that climbs out of the prefix leaves only the absolute way.
+  "../bin|share|/opt/prefix/share|/opt/prefix/share"
+  "bin|../../share|/opt/quendal/../../share|/share"
+  "lib/../../bin|share|/usr/share|/usr/share"
 )
 set(failed 0)
 foreach(row IN LISTS rows)

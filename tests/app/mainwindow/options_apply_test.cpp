@@ -27,6 +27,7 @@
 #include "app/dialogs/selectalgorithmdialog.h"
 #include "app/mainwindow/applyoptions.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/selectalgframe.h"
 #include "app/windowstyle.h"
 #include "app_test_support.h"
 #include "foundation/i18n/strbundle.h"
@@ -345,6 +346,49 @@ TEST_F(MainWindowOptionsTest, ColoursAndFontsSurviveARestart)
         EXPECT_TRUE(child<QCheckBox>(dialog, "checkBoxInWndFontBold")->isChecked());
         child<QPushButton>(dialog, "buttonCancel")->click();
     });
+}
+
+// During a run the input window is disabled and drawn grey. The dialog must
+// still show its own colours, so that OK on an unchanged dialog changes and
+// stores nothing.
+TEST_F(MainWindowOptionsTest, OkDuringARunKeepsTheWindowsColours)
+{
+    auto *input = child<QPlainTextEdit>(window.get(), "plainTextEditInput");
+    thisapp::STextWindowLook idleInput;
+    thisapp::STextWindowLook idleOutput;
+    withOptions([&](COptionsDialog *dialog) {
+        idleInput = dialog->getInputWindowLook();
+        idleOutput = dialog->getOutputWindowLook();
+        child<QPushButton>(dialog, "buttonOk")->click();
+    });
+    const QString styleSheet = input->styleSheet();
+
+    // MD2 over 8 MB runs long enough for the dialog to open and close in it.
+    window->findChild<CSelectAlgFrame *>()->selectAlgorithm({1, 300});
+    QString text;
+    while (text.size() < 8000000)
+        text += QString(99, QLatin1Char('a')) + QLatin1Char('\n');
+    input->setPlainText(text);
+    QTest::keyClick(input, Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input->isEnabled(); }, 20000));
+    withOptions([&](COptionsDialog *dialog) {
+        EXPECT_FALSE(input->isEnabled()) << "the dialog must open during the run";
+        for (const auto &[shown, idle] : {std::pair(dialog->getInputWindowLook(), idleInput),
+                 std::pair(dialog->getOutputWindowLook(), idleOutput)}) {
+            EXPECT_EQ(shown.textColor, idle.textColor);
+            EXPECT_EQ(shown.backgroundColor, idle.backgroundColor);
+            EXPECT_EQ(shown.fontFamily, idle.fontFamily);
+            EXPECT_EQ(shown.fontSize, idle.fontSize);
+            EXPECT_EQ(shown.fontBold, idle.fontBold);
+        }
+        child<QPushButton>(dialog, "buttonOk")->click();
+    });
+    window->findChild<QAction *>(QStringLiteral("actionHash_stop"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->isEnabled(); }, 20000));
+
+    CAppSettings settings;
+    EXPECT_TRUE(settings.allKeys().isEmpty()) << settings.allKeys().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(input->styleSheet(), styleSheet);
 }
 
 TEST_F(MainWindowOptionsTest, LogFileCheckboxStartsAndStopsTheLogFile)

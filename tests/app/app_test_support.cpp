@@ -113,4 +113,14 @@ bool runSettingsWriter()
         && child.exitCode() == 0;
 }
 
+QString largeText(int bytes)
+{
+    QString text;
+    text.reserve(bytes);
+    while (text.size() < bytes)
+        text += QString(99, QLatin1Char('a')) + QLatin1Char('\n');
+    text.truncate(bytes);
+    return text;
+}
+
 } // namespace quendal_test

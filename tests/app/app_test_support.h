@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the application tests: the per-process settings and data
-// folders, settings fixtures, and a child process that writes settings.
+// folders, settings fixtures, large input texts, and a child process that
+// writes settings.
 
 #include <QString>
 
@@ -24,6 +25,10 @@ QString settingsFilePath();
 // per line, as a user or an older version could have left it.
 void writeSettingsFixture(const QString &lines);
 void removeSettingsFile();
+
+// `bytes` bytes of ASCII in lines of 100: a single long line would make the
+// editor's layout, not the run, the slow part.
+QString largeText(int bytes);
 
 // Starts this test program again as a child that writes sampleSettings with
 // the program's own settings class, and waits for it; true on success.

@@ -5,6 +5,7 @@
 #include "app/appsettings.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/selectalgframe.h"
+#include "app_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -53,18 +54,6 @@ inline const QString Canceled = QStringLiteral("Hash calculation was canceled");
 inline const QString AlreadyRunning = QStringLiteral("Hash calculation already running.");
 inline const QString InvalidHex = QStringLiteral("Invalid HEX text!");
 inline const QString InvalidBase64 = QStringLiteral("Invalid Base64 text!");
-
-// `bytes` bytes of ASCII in lines of 100: a single long line would make the
-// editor's layout, not the run, the slow part.
-inline QString largeText(int bytes)
-{
-    QString text;
-    text.reserve(bytes);
-    while (text.size() < bytes)
-        text += QString(99, QLatin1Char('a')) + QLatin1Char('\n');
-    text.truncate(bytes);
-    return text;
-}
 
 // A shown, active main window with fresh settings, its input focused.
 class MainWindowRun : public ::testing::Test

@@ -365,10 +365,7 @@ TEST_F(MainWindowOptionsTest, OkDuringARunKeepsTheWindowsColours)
 
     // MD2 over 8 MB runs long enough for the dialog to open and close in it.
     window->findChild<CSelectAlgFrame *>()->selectAlgorithm({1, 300});
-    QString text;
-    while (text.size() < 8000000)
-        text += QString(99, QLatin1Char('a')) + QLatin1Char('\n');
-    input->setPlainText(text);
+    input->setPlainText(quendal_test::largeText(8000000));
     QTest::keyClick(input, Qt::Key_F5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !input->isEnabled(); }, 20000));
     withOptions([&](COptionsDialog *dialog) {
